@@ -1,0 +1,30 @@
+#pragma once
+// A box-shaped volume of an object: centre and size in the object's own frame. Solid boxes
+// stop dynamic bodies; triggers only report contacts. A rotated box collides by its bounds.
+#include "platform/scene/component.h"
+#include "platform/math/vec.h"
+
+namespace pf {
+
+class RigidBody;
+
+class BoxVolume : public Component {
+public:
+    static constexpr const char* kTypeName = "BoxVolume";
+
+    Vec3 center{};
+    Vec3 size = Vec3::one();
+    bool isTrigger = false;
+
+    void onCreated() override;
+    void onDestroyed() override;
+
+    // The rigid body this box moves with: on its own object or the nearest ancestor's.
+    RigidBody* body() const;
+    // World-space bounds (from the object's world transform, rotated boxes enclosed).
+    void bounds(Vec3& lo, Vec3& hi) const;
+
+    std::uint32_t physicsIndex = UINT32_MAX;  // the physics world's slot, UINT32_MAX when none
+};
+
+}  // namespace pf

@@ -1,0 +1,137 @@
+#pragma once
+// The base of every component. Entry points are called by the loop:
+//   onCreated       when the object is made or loaded, even if the component is disabled;
+//   onStart         once, before its first frame step, the first time it is enabled on an
+//                   active object;
+//   onFrame         each frame; onPhysicsStep each physics step (0.02 s of game time);
+//   onContactBegin / onContactEnd  when a trigger contact with another box begins or ends.
+// A disabled component, or one on an inactive object, runs no frame or physics step.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/routine/routine.h"
+#include "platform/scene/component_type.h"
+
+namespace pf {
+
+class SceneObject;
+class BoxVolume;
+class Engine;
+class World;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void onCreated() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onContactBegin(BoxVolume& /*other*/) {}
+    virtual void onContactEnd(BoxVolume& /*other*/) {}
+    // When the component or its object is destroyed (or removed): let go of engine services.
+    virtual void onDestroyed() {}
+
+    SceneObject& object() const { return *object_; }
+    World& world() const;
+    Engine& engine() const;
+    const ComponentType& type() const { return *type_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool started() const { return started_; }
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool live() const;
+
+    // Runs the routine's first step now; it ends unfinished when this object is deactivated.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+    std::uint32_t routineCount() const { return routineCount_; }
+
+protected:
+    Component() = default;
+    // Copies carry the field values only; the copy belongs to no object yet.
+    Component(const Component& o) : enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    friend class Scheduler;
+    SceneObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    std::uint32_t routineCount_ = 0;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool listed_ = false;  // in the world's pending-start list
+};
+
+// ---- ComponentType templates (they need the full Component) ----
+
+template <class T> ComponentType& ComponentType::of() {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from pf::Component");
+    static ComponentType* type = [] {
+        auto* t = new ComponentType;  // lives for the whole program, like the class itself
+        t->name = T::kTypeName;
+        if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) t->hooks |= HookFrame;
+        if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>) t->hooks |= HookPhysics;
+        if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(BoxVolume&)> ||
+                      !std::is_same_v<decltype(&T::onContactEnd), void (Component::*)(BoxVolume&)>)
+            t->hooks |= HookContact;
+        if constexpr (std::is_default_constructible_v<T>)
+            t->make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        if constexpr (std::is_copy_constructible_v<T>)
+            t->copy = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        t->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        return t;
+    }();
+    return *type;
+}
+
+template <auto Member> ComponentType& ComponentType::field(std::string fieldName) {
+    using Traits = detail::MemberTraits<decltype(Member)>;
+    using C = typename Traits::Class;
+    using F = typename Traits::Field;
+    FieldInfo info;
+    info.name = std::move(fieldName);
+    info.address = [](Component& c) -> void* { return &(static_cast<C&>(c).*Member); };
+    if constexpr (detail::IsComponentPtr<F>::value) {
+        using Target = typename detail::IsComponentPtr<F>::Target;
+        info.kind = FieldKind::ComponentRef;
+        info.target = &ComponentType::of<Target>();
+        info.getRef = [](Component& c, std::size_t) -> Component* { return static_cast<C&>(c).*Member; };
+        info.setRef = [](Component& c, std::size_t, Component* v) {
+            auto* t = dynamic_cast<Target*>(v);
+            if (v && !t) return false;
+            static_cast<C&>(c).*Member = t;
+            return true;
+        };
+    } else if constexpr (detail::IsComponentList<F>::value) {
+        using Target = typename detail::IsComponentList<F>::Target;
+        info.kind = FieldKind::ComponentList;
+        info.target = &ComponentType::of<Target>();
+        info.getRef = [](Component& c, std::size_t i) -> Component* {
+            auto& list = static_cast<C&>(c).*Member;
+            return i < list.size() ? list[i] : nullptr;
+        };
+        info.setRef = [](Component& c, std::size_t i, Component* v) {
+            auto* t = dynamic_cast<Target*>(v);
+            if (v && !t) return false;
+            auto& list = static_cast<C&>(c).*Member;
+            if (list.size() <= i) list.resize(i + 1, nullptr);
+            list[i] = t;
+            return true;
+        };
+    } else {
+        info.kind = FieldKindOf<F>::value;
+    }
+    fields.push_back(std::move(info));
+    return *this;
+}
+
+}  // namespace pf

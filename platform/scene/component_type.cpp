@@ -1,0 +1,33 @@
+#include "platform/scene/component_type.h"
+
+namespace pf {
+
+const char* fieldKindName(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Int: return "an integer";
+        case FieldKind::Float: return "a number";
+        case FieldKind::Bool: return "true or false";
+        case FieldKind::String: return "a string";
+        case FieldKind::Vec3: return "an array of 3 numbers";
+        case FieldKind::Color: return "an array of 3 or 4 numbers from 0 to 1";
+        case FieldKind::IntList: return "an array of integers";
+        case FieldKind::FloatList: return "an array of numbers";
+        case FieldKind::StringList: return "an array of strings";
+        case FieldKind::ObjectRef: return "an object path";
+        case FieldKind::ObjectList: return "an array of object paths";
+        case FieldKind::ComponentRef: return "an object path to an object with the component";
+        case FieldKind::ComponentList: return "an array of object paths to objects with the component";
+        case FieldKind::BlueprintRef: return "a template name";
+        case FieldKind::ClipRef: return "a sound clip name";
+        case FieldKind::ClipList: return "an array of sound clip names";
+    }
+    return "a value";
+}
+
+const FieldInfo* ComponentType::field(std::string_view fieldName) const {
+    for (const auto& f : fields)
+        if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+}  // namespace pf

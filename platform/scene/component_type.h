@@ -1,0 +1,91 @@
+#pragma once
+// One descriptor per component class: its name in content files, how to make and copy it,
+// which entry points it has, and its fields. The content loader, the template copier and
+// the run report all read fields through these descriptors, so a field is declared once.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+
+namespace pf {
+
+class Component;
+class SceneObject;
+struct Blueprint;
+struct SoundClip;
+struct Color;
+
+enum class FieldKind : std::uint8_t {
+    Int, Float, Bool, String, Vec3, Color,
+    IntList, FloatList, StringList,
+    ObjectRef, ObjectList, ComponentRef, ComponentList, BlueprintRef, ClipRef, ClipList,
+};
+
+const char* fieldKindName(FieldKind kind);
+
+struct ComponentType;
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind;
+    void* (*address)(Component&);
+    // Component references go through these two so that casts stay correct.
+    const ComponentType* target = nullptr;
+    Component* (*getRef)(Component&, std::size_t index) = nullptr;
+    bool (*setRef)(Component&, std::size_t index, Component*) = nullptr;  // false: wrong type
+};
+
+enum Hook : std::uint8_t {
+    HookFrame = 1, HookPhysics = 2, HookContact = 4,
+};
+
+struct ComponentType {
+    std::string name;
+    std::uint8_t hooks = 0;
+    std::unique_ptr<Component> (*make)() = nullptr;
+    std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+    bool (*isInstance)(const Component&) = nullptr;
+    std::vector<FieldInfo> fields;
+
+    const FieldInfo* field(std::string_view fieldName) const;
+
+    // The one descriptor of T. T names itself with `static constexpr const char* kTypeName`.
+    template <class T> static ComponentType& of();
+
+    template <auto Member> ComponentType& field(std::string fieldName);
+};
+
+// The kind of a C++ field type, checked at compile time so a wrong declaration fails to build.
+template <class F> struct FieldKindOf;
+template <> struct FieldKindOf<int> { static constexpr FieldKind value = FieldKind::Int; };
+template <> struct FieldKindOf<float> { static constexpr FieldKind value = FieldKind::Float; };
+template <> struct FieldKindOf<bool> { static constexpr FieldKind value = FieldKind::Bool; };
+template <> struct FieldKindOf<std::string> { static constexpr FieldKind value = FieldKind::String; };
+template <> struct FieldKindOf<Vec3> { static constexpr FieldKind value = FieldKind::Vec3; };
+template <> struct FieldKindOf<Color> { static constexpr FieldKind value = FieldKind::Color; };
+template <> struct FieldKindOf<std::vector<int>> { static constexpr FieldKind value = FieldKind::IntList; };
+template <> struct FieldKindOf<std::vector<float>> { static constexpr FieldKind value = FieldKind::FloatList; };
+template <> struct FieldKindOf<std::vector<std::string>> { static constexpr FieldKind value = FieldKind::StringList; };
+template <> struct FieldKindOf<SceneObject*> { static constexpr FieldKind value = FieldKind::ObjectRef; };
+template <> struct FieldKindOf<std::vector<SceneObject*>> { static constexpr FieldKind value = FieldKind::ObjectList; };
+template <> struct FieldKindOf<const Blueprint*> { static constexpr FieldKind value = FieldKind::BlueprintRef; };
+template <> struct FieldKindOf<const SoundClip*> { static constexpr FieldKind value = FieldKind::ClipRef; };
+template <> struct FieldKindOf<std::vector<const SoundClip*>> { static constexpr FieldKind value = FieldKind::ClipList; };
+
+namespace detail {
+template <class M> struct MemberTraits;
+template <class C, class F> struct MemberTraits<F C::*> {
+    using Class = C;
+    using Field = F;
+};
+template <class F> struct IsComponentPtr : std::false_type {};
+template <class T> struct IsComponentPtr<T*> : std::is_base_of<Component, T> { using Target = T; };
+template <class F> struct IsComponentList : std::false_type {};
+template <class T> struct IsComponentList<std::vector<T*>> : std::is_base_of<Component, T> { using Target = T; };
+}  // namespace detail
+
+}  // namespace pf

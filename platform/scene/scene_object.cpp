@@ -1,0 +1,198 @@
+#include "platform/scene/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+#include "platform/scene/world.h"
+
+namespace pf {
+
+SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
+    : world_(world), serial_(serial), name_(name) {}
+
+SceneObject::~SceneObject() = default;
+
+// ---- activation ----
+
+void SceneObject::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::updateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (!blueprint_) {
+        if (now) {
+            for (auto& c : components_)
+                if (!c->started_) world_->queueStart(c.get());
+        } else {
+            world_->deactivated(*this);
+        }
+    }
+    for (SceneObject* ch : children_) ch->updateActiveInHierarchy(now);
+}
+
+// ---- hierarchy ----
+
+SceneObject* SceneObject::childNamed(std::string_view n) const {
+    for (SceneObject* ch : children_)
+        if (ch->name() == n) return ch;
+    return nullptr;
+}
+
+bool SceneObject::isDescendantOf(const SceneObject* other) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p == other) return true;
+    return false;
+}
+
+void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
+    if (newParent == parent_ || newParent == this || (newParent && newParent->isDescendantOf(this))) return;
+    const Vec3 wp = position();
+    const Quat wr = rotation();
+    const Vec3 ws = worldScale();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    }
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        Vec3 ps = parent_ ? parent_->worldScale() : Vec3::one();
+        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        localRot_ = parent_ ? (parent_->rotation().inverse() * wr).normalized() : wr;
+        markDirty();
+        setPosition(wp);
+    } else {
+        markDirty();
+    }
+    updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+std::string SceneObject::path() const {
+    std::string p = parent_ ? parent_->path() : std::string();
+    return p + "/" + name();
+}
+
+// ---- transforms ----
+
+void SceneObject::markDirty() {
+    if (dirty_) return;  // then every descendant is dirty already
+    dirty_ = true;
+    for (SceneObject* ch : children_) ch->markDirty();
+}
+
+void SceneObject::refresh() const {
+    if (!dirty_) return;
+    if (parent_) {
+        parent_->refresh();
+        worldRot_ = parent_->worldRot_ * localRot_;
+        worldScale_ = scaleEach(parent_->worldScale_, localScale_);
+        worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale_, localPos_);
+    } else {
+        worldRot_ = localRot_;
+        worldScale_ = localScale_;
+        worldPos_ = localPos_;
+    }
+    dirty_ = false;
+}
+
+void SceneObject::setLocalPosition(Vec3 p) {
+    localPos_ = p;
+    markDirty();
+}
+
+void SceneObject::setLocalRotation(Quat q) {
+    localRot_ = q.normalized();
+    markDirty();
+}
+
+void SceneObject::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markDirty();
+}
+
+Vec3 SceneObject::toLocal(Vec3 w) const {
+    // The point in this object's frame (scale included).
+    refresh();
+    Vec3 d = worldRot_.inverse() * (w - worldPos_);
+    return {worldScale_.x != 0 ? d.x / worldScale_.x : 0, worldScale_.y != 0 ? d.y / worldScale_.y : 0,
+            worldScale_.z != 0 ? d.z / worldScale_.z : 0};
+}
+
+Vec3 SceneObject::toWorld(Vec3 l) const {
+    refresh();
+    return worldPos_ + worldRot_ * scaleEach(worldScale_, l);
+}
+
+void SceneObject::setPosition(Vec3 p) {
+    setLocalPosition(parent_ ? parent_->toLocal(p) : p);
+}
+
+void SceneObject::setRotation(Quat q) {
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);
+}
+
+void SceneObject::turn(Vec3 ownAxis, float degrees) {
+    setLocalRotation(localRot_ * Quat::axisAngle(ownAxis, degrees));
+}
+
+// ---- components ----
+
+Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType& type) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    raw->type_ = &type;
+    components_.push_back(std::move(c));
+    if (!blueprint_) world_->listComponent(raw);
+    return raw;
+}
+
+Component* SceneObject::add(const ComponentType& type) {
+    if (!type.make) return nullptr;
+    Component* c = attach(type.make(), type);
+    if (!blueprint_) c->onCreated();
+    return c;
+}
+
+void SceneObject::remove(Component* c) {
+    if (!c || c->object_ != this || c->destroyed_) return;
+    world_->engine().routines.stopAllOf(c);
+    c->onDestroyed();
+    c->destroyed_ = true;
+    world_->listsDirty_ = true;
+    world_->strippedObjects_.push_back(this);
+}
+
+Component* SceneObject::findComponent(const ComponentType& type) const {
+    for (const auto& c : components_)
+        if (!c->destroyed_ && type.isInstance && type.isInstance(*c)) return c.get();
+    return nullptr;
+}
+
+// ---- Component members that need the object ----
+
+World& Component::world() const { return object_->world(); }
+Engine& Component::engine() const { return object_->world().engine(); }
+
+bool Component::live() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (on && !started_ && !object_->isBlueprint()) world().queueStart(this);
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    // An inactive object runs no routines: the routine is dropped unstarted.
+    if (destroyed_ || !object_->activeInHierarchy()) return {};
+    return engine().routines.start(this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineId id) { engine().routines.stop(id); }
+void Component::stopAllRoutines() { engine().routines.stopAllOf(this); }
+
+}  // namespace pf

@@ -1,0 +1,163 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
+// its components. World transforms are cached and recomputed only after something above
+// them moved, so reading many world positions under one moving parent stays cheap.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+#include "platform/scene/component.h"
+#include "platform/scene/name.h"
+
+namespace pf {
+
+class World;
+
+class SceneObject {
+public:
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    // ---- identity ----
+    const std::string& name() const { return name_.str(); }
+    Name nameId() const { return name_; }
+    void setName(std::string_view n) { name_ = Name(n); }
+    const std::string& tag() const { return tag_.str(); }
+    Name tagId() const { return tag_; }
+    void setTag(std::string_view t) { tag_ = Name(t); }
+    bool hasTag(std::string_view t) const { return tag_.str() == t; }
+    bool hasTag(Name t) const { return tag_ == t; }
+    World& world() const { return *world_; }
+    std::uint64_t serial() const { return serial_; }  // creation order
+    bool destroyed() const { return destroyed_; }
+    bool isBlueprint() const { return blueprint_; }
+
+    // ---- activation ----
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Deactivating ends the routines of every component that goes inactive with it.
+    void setActive(bool on);
+
+    // ---- hierarchy ----
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+    SceneObject* lastChild() const { return children_.empty() ? nullptr : children_.back(); }
+    SceneObject* childNamed(std::string_view n) const;  // direct children only, any activity
+    bool isDescendantOf(const SceneObject* other) const;
+    // keepWorld true: world position, rotation and scale stay; false: the local values stay.
+    void setParent(SceneObject* newParent, bool keepWorld = true);
+    std::string path() const;  // "/Rig/Queen"
+
+    // ---- local transform ----
+    Vec3 localPosition() const { return localPos_; }
+    Quat localRotation() const { return localRot_; }
+    Vec3 localEuler() const { return localRot_.eulerAngles(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalRotation(Quat q);
+    void setLocalEuler(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
+    void setLocalScale(Vec3 s);
+
+    // ---- world transform ----
+    Vec3 position() const { refresh(); return worldPos_; }
+    Quat rotation() const { refresh(); return worldRot_; }
+    Vec3 euler() const { return rotation().eulerAngles(); }
+    Vec3 worldScale() const { refresh(); return worldScale_; }
+    void setPosition(Vec3 p);
+    void setRotation(Quat q);
+    void setEuler(Vec3 deg) { setRotation(Quat::euler(deg)); }
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    Vec3 toWorld(Vec3 localPoint) const;
+    Vec3 toLocal(Vec3 worldPoint) const;
+
+    // Turns by `degrees` about an axis given in the object's own frame.
+    void turn(Vec3 ownAxis, float degrees);
+    // Moves by an offset given in the object's own axes (its world rotation, unscaled).
+    void moveOwn(Vec3 offset) { setPosition(position() + rotation() * offset); }
+    void moveWorld(Vec3 offset) { setPosition(position() + offset); }
+
+    // ---- components ----
+    template <class T> T* add();
+    Component* add(const ComponentType& type);
+    void remove(Component* c);  // deferred like destroy
+    template <class T> T* get() const;
+    // On this object and its active descendants, the object first, then depth first.
+    template <class T> T* getInChildren(bool includeInactive = false) const;
+    template <class T> void getAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component* findComponent(const ComponentType& type) const;
+
+private:
+    friend class World;
+    SceneObject(World* world, Name name, std::uint64_t serial);
+
+    void refresh() const;
+    void markDirty();
+    void updateActiveInHierarchy(bool parentActive);
+    Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
+    template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
+
+    World* world_;
+    std::uint64_t serial_;
+    Name name_, tag_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool blueprint_ = false;
+    bool keptAcrossLoads_ = false;
+    mutable bool dirty_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    Vec3 localPos_{};
+    Quat localRot_{};
+    Vec3 localScale_ = Vec3::one();
+    mutable Vec3 worldPos_{};
+    mutable Quat worldRot_{};
+    mutable Vec3 worldScale_ = Vec3::one();
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+// ---- templates ----
+
+template <class T> T* SceneObject::add() {
+    return static_cast<T*>(attach(std::make_unique<T>(), ComponentType::of<T>()));
+}
+
+template <class T> T* SceneObject::get() const {
+    for (const auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T, class F> bool SceneObject::walk(F&& visit, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return false;
+    for (const auto& c : components_)
+        if (!c->destroyed_)
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                if (visit(t)) return true;
+    for (SceneObject* ch : children_)
+        if (ch->walk<T>(visit, includeInactive)) return true;
+    return false;
+}
+
+template <class T> T* SceneObject::getInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    walk<T>([&](T* t) { found = t; return true; }, includeInactive);
+    return found;
+}
+
+template <class T> void SceneObject::getAllInChildren(std::vector<T*>& out, bool includeInactive) const {
+    walk<T>([&](T* t) { out.push_back(t); return false; }, includeInactive);
+}
+
+}  // namespace pf

@@ -1,0 +1,294 @@
+#include "platform/scene/world.h"
+
+#include <algorithm>
+
+#include "platform/engine/engine.h"
+
+namespace pf {
+
+World::~World() {
+    clearScene();
+    for (auto& o : objects_) o->components_.clear();
+    objects_.clear();
+    for (auto& o : blueprintObjects_) o->components_.clear();
+    blueprintObjects_.clear();
+}
+
+// ---- making ----
+
+SceneObject& World::create(std::string_view name, SceneObject* parent) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(this, Name(name), nextSerial_++)));
+    SceneObject& o = *objects_.back();
+    if (parent) o.setParent(parent, false);
+    return o;
+}
+
+SceneObject& World::createBlueprintObject(std::string_view name, SceneObject* parent) {
+    blueprintObjects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(this, Name(name), 0)));
+    SceneObject& o = *blueprintObjects_.back();
+    o.blueprint_ = true;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    return o;
+}
+
+SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent,
+                              std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(this, src.name_, nextSerial_++)));
+    SceneObject& o = *objects_.back();
+    o.tag_ = src.tag_;
+    o.activeSelf_ = src.activeSelf_;
+    o.localPos_ = src.localPos_;
+    o.localRot_ = src.localRot_;
+    o.localScale_ = src.localScale_;
+    o.dirty_ = true;
+    o.parent_ = parent;
+    o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+    if (parent) parent->children_.push_back(&o);
+    map.emplace_back(&src, &o);
+    o.components_.reserve(src.components_.size());
+    for (const auto& c : src.components_)
+        if (c->type_->copy) o.attach(c->type_->copy(*c), *c->type_);
+    o.children_.reserve(src.children_.size());
+    for (const SceneObject* ch : src.children_) cloneTree(*ch, &o, map);
+    return o;
+}
+
+void World::remapReferences(std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+    auto mapObject = [&](SceneObject* p) -> SceneObject* {
+        if (!p || !p->blueprint_) return p;
+        for (auto& [from, to] : map)
+            if (from == p) return to;
+        return p;
+    };
+    auto mapComponent = [&](Component* c) -> Component* {
+        if (!c || !c->object_->blueprint_) return c;
+        SceneObject* to = mapObject(c->object_);
+        if (to == c->object_) return c;
+        const auto& src = c->object_->components_;
+        for (std::size_t i = 0; i < src.size() && i < to->components_.size(); ++i)
+            if (src[i].get() == c) return to->components_[i].get();
+        return c;
+    };
+    for (auto& [from, to] : map) {
+        for (auto& c : to->components_) {
+            for (const FieldInfo& f : c->type_->fields) {
+                if (f.kind == FieldKind::ObjectRef) {
+                    auto* p = static_cast<SceneObject**>(f.address(*c));
+                    *p = mapObject(*p);
+                } else if (f.kind == FieldKind::ObjectList) {
+                    for (auto& p : *static_cast<std::vector<SceneObject*>*>(f.address(*c))) p = mapObject(p);
+                } else if (f.kind == FieldKind::ComponentRef) {
+                    f.setRef(*c, 0, mapComponent(f.getRef(*c, 0)));
+                } else if (f.kind == FieldKind::ComponentList) {
+                    for (std::size_t i = 0; Component* r = f.getRef(*c, i); ++i) f.setRef(*c, i, mapComponent(r));
+                }
+            }
+        }
+    }
+}
+
+SceneObject& World::instantiateQuiet(const Blueprint& bp, SceneObject* parent) {
+    cloneMap_.clear();
+    SceneObject& root = cloneTree(*bp.root, parent, cloneMap_);
+    remapReferences(cloneMap_);
+    return root;
+}
+
+void World::announceCreated(SceneObject& root) {
+    for (auto& c : root.components_) c->onCreated();
+    for (SceneObject* ch : root.children_) announceCreated(*ch);
+}
+
+SceneObject& World::instantiateAsChild(const Blueprint& bp, SceneObject* parent) {
+    SceneObject& root = instantiateQuiet(bp, parent);
+    announceCreated(root);
+    return root;
+}
+
+SceneObject& World::instantiate(const Blueprint& bp, Vec3 position, Quat rotation) {
+    SceneObject& root = instantiateQuiet(bp, nullptr);
+    root.setLocalPosition(position);
+    root.setLocalRotation(rotation);
+    announceCreated(root);
+    return root;
+}
+
+void World::keepAcrossLoads(SceneObject* obj) {
+    if (!obj) return;
+    if (obj->parent_) obj->setParent(nullptr, true);  // only roots can outlive their scene
+    obj->keptAcrossLoads_ = true;
+}
+
+// ---- component lists ----
+
+void World::listComponent(Component* c) {
+    const std::uint8_t hooks = c->type_->hooks;
+    if (hooks & HookFrame) frameList_.push_back(c);
+    if (hooks & HookPhysics) physicsList_.push_back(c);
+    queueStart(c);
+}
+
+void World::queueStart(Component* c) {
+    if (c->listed_ || c->started_) return;
+    c->listed_ = true;
+    pendingStart_.push_back(c);
+}
+
+void World::deactivated(SceneObject& obj) {
+    for (auto& c : obj.components_) engine_->routines.stopAllOf(c.get());
+}
+
+void World::startPending() {
+    // Starting may enable or create more components: those wait for the next frame.
+    const std::size_t n = pendingStart_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_) {
+            c->listed_ = false;
+            continue;
+        }
+        if (c->enabled_ && c->object_->activeInHierarchy_) {
+            c->listed_ = false;
+            c->started_ = true;
+            c->onStart();
+        } else {
+            pendingStart_[kept++] = c;
+        }
+    }
+    // Entries added while starting sit after n; keep them in order.
+    std::move(pendingStart_.begin() + static_cast<std::ptrdiff_t>(n), pendingStart_.end(),
+              pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept));
+    pendingStart_.resize(kept + (pendingStart_.size() - n));
+}
+
+void World::runFrameSteps() {
+    const std::size_t n = frameList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = frameList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->onFrame();
+    }
+}
+
+void World::runPhysicsSteps() {
+    const std::size_t n = physicsList_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = physicsList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->onPhysicsStep();
+    }
+}
+
+// ---- destroying ----
+
+void World::destroy(SceneObject* obj) {
+    if (!obj || obj->destroyed_ || obj->blueprint_) return;
+    destroyQueue_.push_back(obj);
+}
+
+void World::destroyNow(SceneObject* obj) {
+    if (obj->destroyed_) return;
+    for (SceneObject* ch : obj->children_) destroyNow(ch);
+    for (auto& c : obj->components_) {
+        if (c->destroyed_) continue;
+        engine_->routines.stopAllOf(c.get());
+        c->onDestroyed();
+        c->destroyed_ = true;
+    }
+    obj->destroyed_ = true;
+    listsDirty_ = true;
+}
+
+void World::compactLists() {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    frameList_.erase(std::remove_if(frameList_.begin(), frameList_.end(), gone), frameList_.end());
+    physicsList_.erase(std::remove_if(physicsList_.begin(), physicsList_.end(), gone), physicsList_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    for (SceneObject* o : strippedObjects_) {
+        if (o->destroyed_) continue;
+        auto& cs = o->components_;
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; }), cs.end());
+    }
+    strippedObjects_.clear();
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& o) { return o->destroyed_; }),
+                   objects_.end());
+    listsDirty_ = false;
+}
+
+void World::flushDestroys() {
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        SceneObject* obj = destroyQueue_[i];
+        if (obj->destroyed_) continue;
+        if (obj->parent_ && !obj->parent_->destroyed_) {
+            auto& sib = obj->parent_->children_;
+            sib.erase(std::find(sib.begin(), sib.end(), obj));
+            obj->parent_ = nullptr;
+        }
+        destroyNow(obj);
+    }
+    destroyQueue_.clear();
+    if (listsDirty_) compactLists();
+}
+
+void World::clearScene() {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->keptAcrossLoads_) destroyQueue_.push_back(o.get());
+    flushDestroys();
+}
+
+// ---- finding ----
+
+SceneObject* World::findByName(std::string_view name) const {
+    const Name n(name);
+    for (const auto& o : objects_)
+        if (o->name_ == n && o->activeInHierarchy_ && !o->destroyed_) return o.get();
+    return nullptr;
+}
+
+SceneObject* World::findByTag(std::string_view tag) const {
+    const Name t(tag);
+    for (const auto& o : objects_)
+        if (o->tag_ == t && o->activeInHierarchy_ && !o->destroyed_) return o.get();
+    return nullptr;
+}
+
+void World::findAllByTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    const Name t(tag);
+    for (const auto& o : objects_)
+        if (o->tag_ == t && o->activeInHierarchy_ && !o->destroyed_) out.push_back(o.get());
+}
+
+void World::roots(std::vector<SceneObject*>& out) const {
+    for (const auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) out.push_back(o.get());
+}
+
+SceneObject* World::findRelative(SceneObject* from, std::string_view path) {
+    SceneObject* cur = from;
+    while (cur && !path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        cur = part == ".." ? cur->parent_ : cur->childNamed(part);
+    }
+    return cur;
+}
+
+SceneObject* World::findPath(std::string_view path) const {
+    if (path.empty() || path[0] != '/') return nullptr;
+    path.remove_prefix(1);
+    auto slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& o : objects_) {
+        if (o->parent_ || o->destroyed_ || o->name() != rootName) continue;
+        if (SceneObject* found = findRelative(o.get(), rest)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace pf

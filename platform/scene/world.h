@@ -1,0 +1,95 @@
+#pragma once
+// The objects of the running scene, plus those kept across scene loads and the prototype
+// trees of templates. Destroys are deferred to the end of the frame so that components may
+// destroy things while the loop walks the scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/blueprint.h"
+#include "platform/scene/scene_object.h"
+
+namespace pf {
+
+class Engine;
+
+class World {
+public:
+    explicit World(Engine* engine) : engine_(engine) {}
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Engine& engine() const { return *engine_; }
+
+    // ---- making and destroying ----
+    SceneObject& create(std::string_view name, SceneObject* parent = nullptr);
+    // A copy at a world position and rotation, at the root.
+    SceneObject& instantiate(const Blueprint& bp, Vec3 position, Quat rotation = {});
+    // A copy as a child of `parent`, with the template's local values.
+    SceneObject& instantiateAsChild(const Blueprint& bp, SceneObject* parent);
+    // The loader's form: a copy whose components are not yet announced as created, so that
+    // overrides can be applied first; call announceCreated(root) afterwards.
+    SceneObject& instantiateQuiet(const Blueprint& bp, SceneObject* parent);
+    void announceCreated(SceneObject& root);
+    // Deferred to the end of the frame; the object and its subtree go together.
+    void destroy(SceneObject* obj);
+    void keepAcrossLoads(SceneObject* root);
+
+    // Objects of a template's prototype tree: owned here, never listed, never run.
+    SceneObject& createBlueprintObject(std::string_view name, SceneObject* parent = nullptr);
+
+    // ---- finding (active objects, creation order) ----
+    SceneObject* findByName(std::string_view name) const;
+    SceneObject* findByTag(std::string_view tag) const;
+    void findAllByTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    // "/A/B/C" from a root, any activity; nullptr when it leads nowhere.
+    SceneObject* findPath(std::string_view path) const;
+    // "B/C" below `from` ("." is `from` itself, ".." its parent).
+    static SceneObject* findRelative(SceneObject* from, std::string_view path);
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    void roots(std::vector<SceneObject*>& out) const;
+
+    // ---- scenes ----
+    const std::string& activeSceneName() const { return sceneName_; }
+    void setActiveSceneName(std::string name) { sceneName_ = std::move(name); }
+    // Happens at the end of the frame: everything but the kept objects is destroyed.
+    void requestLoad(std::string sceneName) { pendingLoad_ = std::move(sceneName); }
+    bool loadPending() const { return !pendingLoad_.empty(); }
+    std::string takePendingLoad() { return std::exchange(pendingLoad_, {}); }
+    void clearScene();  // destroys every object not kept across loads, now
+
+    // ---- the loop's view ----
+    void startPending();
+    void runFrameSteps();
+    void runPhysicsSteps();
+    void flushDestroys();
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    void listComponent(Component* c);
+    void queueStart(Component* c);
+    void deactivated(SceneObject& obj);
+    SceneObject& cloneTree(const SceneObject& src, SceneObject* parent,
+                           std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
+    void remapReferences(std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
+    void destroyNow(SceneObject* obj);
+    void compactLists();
+
+    Engine* engine_;
+    std::uint64_t nextSerial_ = 1;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> blueprintObjects_;
+    std::vector<Component*> frameList_, physicsList_, pendingStart_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<SceneObject*> strippedObjects_;  // had a component removed
+    std::vector<std::pair<const SceneObject*, SceneObject*>> cloneMap_;  // reused scratch
+    std::string sceneName_, pendingLoad_;
+    bool listsDirty_ = false;
+};
+
+}  // namespace pf

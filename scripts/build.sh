@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour: release (default) or asan.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+flavour=${1:-release}
+case "$flavour" in
+  release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRETINUE_SANITIZE=ON -DRETINUE_BENCH=OFF) ;;
+  *) echo "build.sh: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
+esac
+dir=build/$flavour
+[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)"

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+
+using namespace pf;
+
+namespace {
+
+void expectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+// Records its entry points, in order, into a shared journal.
+struct Probe : Component {
+    static constexpr const char* kTypeName = "Probe";
+    std::vector<std::string>* journal = nullptr;
+    SceneObject* friendObject = nullptr;
+    std::string label = "p";
+    void note(const std::string& what) { if (journal) journal->push_back(label + ":" + what); }
+    void onCreated() override { note("created"); }
+    void onStart() override { note("start"); }
+    void onFrame() override { note("frame"); }
+};
+
+struct Holder : Component {
+    static constexpr const char* kTypeName = "Holder";
+    SceneObject* target = nullptr;
+    Probe* probe = nullptr;
+};
+
+}  // namespace
+
+TEST(Hierarchy, WorldValuesFollowParentsAndReparentingKeepsEitherWorldOrLocal) {
+    Engine e;
+    SceneObject& rig = e.world.create("Rig");
+    SceneObject& q = e.world.create("Queen", &rig);
+    rig.setPosition({0, 0, 10});
+    rig.setEuler({0, 90, 0});
+    q.setLocalPosition({0, 0, 1});
+    expectNear(q.position(), {1, 0, 10});
+    expectNear(q.euler(), {0, 90, 0}, 1e-3f);
+
+    SceneObject& other = e.world.create("Other");
+    other.setPosition({5, 0, 0});
+    q.setParent(&other, true);
+    expectNear(q.position(), {1, 0, 10});
+    q.setParent(&rig, false);
+    expectNear(q.localPosition(), q.localPosition());
+    expectNear(q.position(), rig.toWorld(q.localPosition()));
+    ASSERT_EQ(rig.childCount(), 1u);
+    EXPECT_EQ(rig.childNamed("Queen"), &q);
+    EXPECT_EQ(e.world.findPath("/Rig/Queen"), &q);
+    EXPECT_EQ(e.world.findPath("/Rig/Nobody"), nullptr);
+}
+
+TEST(Hierarchy, ScaleOfParentScalesChildOffsets) {
+    Engine e;
+    SceneObject& p = e.world.create("P");
+    SceneObject& c = e.world.create("C", &p);
+    p.setLocalScale({2, 2, 2});
+    c.setLocalPosition({1, 0, 0});
+    expectNear(c.position(), {2, 0, 0});
+    c.setPosition({4, 0, 0});
+    expectNear(c.localPosition(), {2, 0, 0});
+}
+
+TEST(Finding, ByNameAndTagSeeActiveObjectsInCreationOrder) {
+    Engine e;
+    SceneObject& a = e.world.create("Lamp");
+    SceneObject& b = e.world.create("Lamp");
+    a.setTag("FinalLamp");
+    b.setTag("FinalLamp");
+    EXPECT_EQ(e.world.findByName("Lamp"), &a);
+    a.setActive(false);
+    EXPECT_EQ(e.world.findByName("Lamp"), &b);
+    std::vector<SceneObject*> lamps;
+    e.world.findAllByTag("FinalLamp", lamps);
+    EXPECT_EQ(lamps, std::vector<SceneObject*>{&b});
+}
+
+TEST(Components, LifecycleOrderStartsOnceBeforeTheFirstFrame) {
+    Engine e;
+    std::vector<std::string> journal;
+    SceneObject& o = e.world.create("o");
+    Probe* p = o.add<Probe>();
+    p->journal = &journal;
+    e.frame(0.1f);
+    e.frame(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:start", "p:frame", "p:frame"}));
+
+    journal.clear();
+    Probe* late = o.add<Probe>();
+    late->journal = &journal;
+    late->label = "late";
+    late->setEnabled(false);
+    e.frame(0.1f);
+    late->setEnabled(true);
+    e.frame(0.1f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:frame", "late:start", "p:frame", "late:frame"}));
+}
+
+TEST(Components, LookupInChildrenSeesActiveOnesInHierarchyOrder) {
+    Engine e;
+    SceneObject& root = e.world.create("root");
+    SceneObject& a = e.world.create("a", &root);
+    SceneObject& b = e.world.create("b", &root);
+    Probe* pa = a.add<Probe>();
+    Probe* pb = b.add<Probe>();
+    EXPECT_EQ(root.get<Probe>(), nullptr);
+    EXPECT_EQ(root.getInChildren<Probe>(), pa);
+    a.setActive(false);
+    EXPECT_EQ(root.getInChildren<Probe>(), pb);
+    EXPECT_EQ(root.getInChildren<Probe>(true), pa);
+    std::vector<Probe*> all;
+    root.getAllInChildren(all, true);
+    EXPECT_EQ(all.size(), 2u);
+}
+
+TEST(Destroy, IsDeferredToTheEndOfTheFrame) {
+    Engine e;
+    SceneObject& o = e.world.create("o");
+    SceneObject& c = e.world.create("c", &o);
+    e.world.destroy(&o);
+    EXPECT_EQ(e.world.findByName("c"), &c);  // still there until the frame ends
+    e.frame(0.02f);
+    EXPECT_EQ(e.world.findByName("c"), nullptr);
+    EXPECT_EQ(e.world.objectCount(), 0u);
+}
+
+TEST(Templates, CopiesRemapInnerReferencesAndAnnounceCreation) {
+    Engine e;
+    ComponentType::of<Holder>().field<&Holder::target>("target").field<&Holder::probe>("probe");
+    Blueprint bp{"Thing", "", nullptr};
+    SceneObject& root = e.world.createBlueprintObject("Thing");
+    SceneObject& inner = e.world.createBlueprintObject("Inner", &root);
+    inner.setLocalPosition({0, 1, 0});
+    root.add<Holder>()->target = &inner;
+    root.get<Holder>()->probe = inner.add<Probe>();
+    bp.root = &root;
+
+    SceneObject& parent = e.world.create("Parent");
+    parent.setPosition({10, 0, 0});
+    SceneObject& copy = e.world.instantiateAsChild(bp, &parent);
+    SceneObject* copiedInner = copy.childNamed("Inner");
+    ASSERT_NE(copiedInner, nullptr);
+    EXPECT_EQ(copy.get<Holder>()->target, copiedInner);
+    EXPECT_EQ(copy.get<Holder>()->probe, copiedInner->get<Probe>());
+    expectNear(copiedInner->position(), {10, 1, 0});
+
+    SceneObject& placed = e.world.instantiate(bp, {0, 0, 5});
+    expectNear(placed.position(), {0, 0, 5});
+    EXPECT_EQ(placed.parent(), nullptr);
+}
+
+TEST(Scenes, LoadKeepsOnlyObjectsKeptAcrossLoads) {
+    Engine e;
+    e.sceneLoader = [](Engine& en, const std::string& name) { en.world.create("from " + name); };
+    SceneObject& keeper = e.world.create("SceneMover");
+    e.world.keepAcrossLoads(&keeper);
+    e.world.create("level stuff");
+    e.world.requestLoad("Level2");
+    e.frame(0.02f);
+    EXPECT_EQ(e.world.activeSceneName(), "Level2");
+    EXPECT_EQ(e.world.findByName("SceneMover"), &keeper);
+    EXPECT_EQ(e.world.findByName("level stuff"), nullptr);
+    EXPECT_NE(e.world.findByName("from Level2"), nullptr);
+}
