@@ -1,0 +1,7 @@
+#include "game/registration.h"
+
+namespace game {
+
+void registerCrowdComponents(pf::Registry& /*reg*/) {}
+
+}  // namespace game

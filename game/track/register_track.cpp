@@ -1,0 +1,7 @@
+#include "game/registration.h"
+
+namespace game {
+
+void registerTrackComponents(pf::Registry& /*reg*/) {}
+
+}  // namespace game
