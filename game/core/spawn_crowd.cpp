@@ -1,0 +1,1 @@
+#include "game/core/spawn_crowd.h"
