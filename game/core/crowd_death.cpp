@@ -2,6 +2,7 @@
 #include "game/core/crowd_controller.h"
 
 #include "game/core/crowd_links.h"
+#include "game/core/scene_effects.h"
 #include "platform/scene/scene_object.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 pf::Routine CrowdController::ChangeToDead(pf::SceneObject* toChange, float delay, bool isPlayer) {
     co_await pf::seconds(delay);
     if (!toChange) co_return;
-    playAnimationOn(toChange, "idle");
+    playState(toChange, "idle");
     if (isPlayer) {
         setChildActive(toChange, "ps_DeadBlue", true);
         setChildActive(toChange, "ps_fightSmall", false);

@@ -1,6 +1,6 @@
 #pragma once
-// The few things a crowd member reaches outside its own object model: animation players
-// and trail effects, both found on objects that may lack them.
+// A crowd member's own animation player, kept at start, and its trail effect; both may be
+// missing on a bare object.
 #include <string_view>
 
 namespace pf {
@@ -13,10 +13,7 @@ namespace game {
 pf::AnimationPlayer* animationPlayerOf(pf::SceneObject* obj);
 // Nothing happens without a player.
 void playAnimation(pf::AnimationPlayer* player, std::string_view state);
-void playAnimationOn(pf::SceneObject* obj, std::string_view state);
 // Starts or stops the trail effect on `obj`, if it has one.
 void setTrailEmitting(pf::SceneObject* obj, bool on);
-// Activates or deactivates the direct child `name` of `obj`, if there is one.
-void setChildActive(pf::SceneObject* obj, std::string_view name, bool on);
 
 }  // namespace game

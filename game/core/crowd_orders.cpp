@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "game/core/crowd_links.h"
+#include "game/core/scene_effects.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
@@ -112,7 +113,7 @@ pf::Routine CrowdController::StartMoveAttack(float delay, pf::SceneObject* targe
     pf::Vec3 at = target ? target->position() : object().position();
     beginRun(3, {at.x, at.y, at.z - 1});
     co_await pf::seconds(0.2f);
-    playAnimationOn(target, "fight1");
+    playState(target, "fight1");
 }
 
 pf::Routine CrowdController::StartMoveToMergeQueen(pf::Vec3 target, float delay) {

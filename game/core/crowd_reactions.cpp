@@ -2,6 +2,7 @@
 #include "game/core/crowd_controller.h"
 
 #include "game/core/crowd_links.h"
+#include "game/core/scene_effects.h"
 #include "game/meta/audio_manager.h"
 #include "platform/physics/box_volume.h"
 #include "platform/scene/scene_object.h"
@@ -34,7 +35,7 @@ void CrowdController::onRewardBox(pf::SceneObject& box) {
 }
 
 void CrowdController::onDiamond(pf::SceneObject& diamond) {
-    playAnimationOn(diamond.parent(), "diamond_get");
+    playState(diamond.parent(), "diamond_get");
     playSlot(audioManager, kSlotDiamond);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/crowd_controller.h"
 #include "game/meta/audio_manager.h"
+#include "platform/scene/scene_object.h"
 
 namespace game {
 
