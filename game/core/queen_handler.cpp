@@ -1,0 +1,142 @@
+#include "game/core/queen_handler.h"
+
+#include <cmath>
+
+#include "game/core/crowd_controller.h"
+#include "game/core/scene_effects.h"
+#include "game/core/z_mover.h"
+#include "game/meta/audio_manager.h"
+#include "platform/engine/engine.h"
+
+namespace game {
+
+pf::SceneObject* QueenHandler::activeBridge = nullptr;
+int QueenHandler::temporaryMinus = 0;
+
+namespace {
+
+const pf::Vec3 kPoolParking{1000, 1000, 0};
+
+void deactivate(pf::SceneObject* obj) {
+    if (obj) obj->setActive(false);
+}
+
+}  // namespace
+
+void QueenHandler::onStart() {
+    pf::World& w = world();
+    targetSizeToCreate = 0;
+
+    listLamp.clear();
+    w.findAllByTag("FinalLamp", listLamp);
+    for (pf::SceneObject* lamp : listLamp) lamp->setActive(false);
+
+    VCamGameplay = w.findByName("VCamGameplay");
+    VCamKick = w.findByName("VCamKick");
+    VCamWalkFinish = w.findByName("VCamWalkFinish");
+    VCamQueenKicked = w.findByName("VCamQueenKicked");
+    VCamWin = w.findByName("VCamWin");
+    uiQueenCount = w.findByName("ui_base_count");
+    deactivate(uiQueenCount);
+    Crown = w.findByName("crown");
+    Throne = w.findByName("throne");
+
+    // Spares made now so that the first placements of a level need no copying.
+    crowdPool.clear();
+    if (PrefabCrowd && CrowdGroup) {
+        crowdPool.reserve(kPoolSize);
+        for (int i = 0; i < kPoolSize; ++i) {
+            pf::SceneObject& spare = w.instantiateAsChild(*PrefabCrowd, CrowdGroup);
+            crowdPool.push_back(&spare);
+            if (CrowdController* c = controllerOf(&spare)) c->setEnabled(false);
+            spare.setPosition(kPoolParking);
+        }
+    }
+
+    lerpSizeTime = 0;
+    groupSize = 0;
+    listCrowd.clear();
+    listWinCrowd.clear();
+    bridgeIn = false;
+    deactivate(strengthBar);
+    gameState = kRunning;
+}
+
+void QueenHandler::onDestroyed() {
+    // The shared red gate is an object of this scene: a pointer to it must not outlive the
+    // scene, or the next level's first plank would count down a gate that no longer exists.
+    activeBridge = nullptr;
+}
+
+void QueenHandler::onFrame() {
+    TrySpawnCrowd();
+    if (gameState == kAwaitingKick) {
+        KickStateStep();
+        return;
+    }
+    if (gameState == kSwinging) {
+        SwingStep();
+        return;
+    }
+    NormalRunStep();
+}
+
+void QueenHandler::NormalRunStep() {
+    FollowWithCameraAndCrowd();
+    UpSizingStep();
+    FallTest();
+    SinkCrowdGroup();
+    if (bridgeIn || bridgeMark) BridgeFeedingStep();
+}
+
+void QueenHandler::FollowWithCameraAndCrowd() {
+    const pf::Vec3 queen = object().position();
+
+    // A fixed fraction per frame: the lens widens as the rings grow.
+    if (VCamGameplay) {
+        const float fov = cameraFieldOfView(VCamGameplay);
+        setCameraFieldOfView(VCamGameplay, fov + (101 + 2 * radiusGroup - fov) * 0.2f);
+    }
+    if (VCamWalkFinish && rig()) setCameraLookAt(VCamWalkFinish, rig()->lastChild());
+
+    if (!CrowdGroup) return;
+    const pf::Vec3 group = CrowdGroup->position();
+    CrowdGroup->setPosition({queen.x, group.y, group.z});
+    if (uiQueenCount) uiQueenCount->setPosition({queen.x, group.y + 5, group.z - 1.5f});
+}
+
+void QueenHandler::FallTest() {
+    if (object().position().y >= -0.5f || isLose) return;
+    isLose = true;
+    engine().time.timeScale = 1;
+    playState(&object(), "jatuh");
+    if (pf::SceneObject* r = rig())
+        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
+    startRoutine(AllCrowdJump());
+    startRoutine(ShowLoseAnimation());
+    playSound(kSlotFall);
+}
+
+void QueenHandler::SinkCrowdGroup() {
+    if (!CrowdGroup) return;
+    const pf::Vec3 local = CrowdGroup->localPosition();
+    if (std::fabs(local.z) >= radiusGroup) return;
+    // Sinks back until the front slot of the ring being filled sits one unit behind the rig.
+    float z = local.z - 5 * engine().time.frameTime;
+    if (std::fabs(z) > radiusGroup) z = -radiusGroup;
+    CrowdGroup->setLocalPosition({local.x, local.y, z});
+}
+
+pf::SceneObject* QueenHandler::rig() const {
+    return object().parent();
+}
+
+void QueenHandler::playSound(int slot) {
+    playSlot(audioManager, slot);
+}
+
+CrowdController* QueenHandler::controllerOf(pf::SceneObject* member) {
+    return member ? member->get<CrowdController>() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#pragma once
+// The queen: the leader the player steers, and the centre of every level. She owns the roster
+// of followers and their ring formation, runs the main per-frame loop (spawning, camera,
+// crowd group, count badge, fall test, crowd depth), reacts to every tagged trigger she
+// touches, and holds the state of each encounter that the track and finale rules share.
+//
+// Her code is split by concern:
+//   queen_handler.cpp            start and the per-frame loop
+//   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
+//   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
+//   queen_gates.cpp              the gate reaction and MultiplyMe
+//   queen_later_encounters.cpp   walls, bridges, swing, boss and pyramid
+//   game/finale/queen_closing_sequences.cpp   the win and loss sequences
+#include <string_view>
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/scene/blueprint.h"
+#include "platform/scene/component.h"
+
+namespace pf {
+class SceneObject;
+class BoxVolume;
+class Trail;
+}  // namespace pf
+
+namespace game {
+
+class AudioManager;
+class UIManager;
+class BridgeController;
+class CrowdController;
+
+class QueenHandler : public pf::Component {
+public:
+    static constexpr const char* kTypeName = "QueenHandler";
+
+    // Game states.
+    static constexpr int kRunning = 0, kAwaitingKick = 1, kKicking = 2, kSwinging = 3, kBoarding = 4;
+    static constexpr int kPoolSize = 100;
+
+    // ---- fields, in the order the level designers know them ----
+    const pf::Blueprint* PrefabCrowd = nullptr;   // the crowd member template
+    pf::SceneObject* CrowdGroup = nullptr;        // followers hang under it, on ring slots
+    pf::SceneObject* EnemyQueen = nullptr;
+    pf::SceneObject* psZoomKick = nullptr;
+    int groupSize = 0;                            // followers in formation; the badge shows it
+    std::vector<pf::SceneObject*> crowdPool;      // spares, taken from the end
+    std::vector<pf::SceneObject*> listCrowd;      // in placement order; the last is the newest
+    std::vector<pf::SceneObject*> listWinCrowd;
+    bool bridgeIn = false;
+    bool notFightYet = true;
+    pf::SceneObject* psConfetti = nullptr;
+    UIManager* uiManager = nullptr;
+    float stepSudut = 360;                        // formation cursor: angle between slots,
+    float radiusGroup = 0;                        //   radius of the ring being filled,
+    float curSudut = 0;                           //   angle of the next free slot
+    float timeDelayBridge = 0;
+    int bridgeEncounteredSize = 0;
+    int bridgeBuilt = 0;
+    bool newBridge = true;
+    float bridgeZPosition = 0;
+    float bridgeXPosition = 0;
+    bool bridgeMark = false;
+    BridgeController* encounteredBridge = nullptr;
+    AudioManager* audioManager = nullptr;
+    bool isLose = false;                          // the fall loss has begun (fires once)
+    pf::Trail* TrailParticle = nullptr;
+    float upSize = 1.8f;
+    float curDispSize = 1.8f;
+    bool canUpSize = false;
+    float lerpSizeTime = 0;
+    pf::SceneObject* strengthBar = nullptr;
+    int gameState = kRunning;
+    pf::SceneObject* VCamGameplay = nullptr;
+    pf::SceneObject* VCamKick = nullptr;
+    pf::SceneObject* VCamWalkFinish = nullptr;
+    pf::SceneObject* VCamQueenKicked = nullptr;
+    pf::SceneObject* VCamWin = nullptr;
+    pf::SceneObject* Crown = nullptr;
+    pf::SceneObject* Throne = nullptr;
+    pf::SceneObject* uiQueenCount = nullptr;      // the count badge "ui_base_count"
+    pf::SceneObject* curSwing = nullptr;
+    pf::SceneObject* psQueenCombine = nullptr;
+    int targetSizeToCreate = 0;                   // spawn order: followers still to create,
+    int countToMake = 0;                          //   followers per tick,
+    float timerDelaySpawn = 0;                    //   seconds since the last tick
+    int currentGroupSize = 0;                     // the size once pending followers exist
+    static pf::SceneObject* activeBridge;         // the red gate of the bridge being built
+    static int temporaryMinus;                    // planks laid while no red gate was known
+    float tinggiPlatformEnding = 2.638215f;
+    std::vector<pf::SceneObject*> listLamp;
+    std::vector<int> minCrowdNeeded{1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+    int pyramidHeight = 0;
+    int queenKickMult = 0;
+
+    // ---- engine entry points ----
+    void onStart() override;
+    void onFrame() override;
+    void onContactBegin(pf::BoxVolume& other) override;
+    void onContactEnd(pf::BoxVolume& other) override;
+    void onDestroyed() override;
+
+    // ---- roster (queen_roster.cpp) ----
+    void TrySpawnCrowd();
+    void minusGroupSize();
+    pf::Routine RefreshCrowd();
+    pf::Routine ResetPosCrowd();
+    pf::Routine AllCrowdJump();
+    // Where the slot at cursor angle `degrees` on a ring of `radius` lies in the crowd group.
+    static pf::Vec3 slotPosition(float degrees, float radius);
+    // Moves the cursor on by one slot, opening the next ring when this one is full.
+    void advanceRing();
+    // Removes and returns the newest follower of the formation (none when it is empty).
+    pf::SceneObject* takeTailMember();
+    void showCount();
+
+    // ---- gates (queen_gates.cpp) ----
+    void ReactToGate(pf::BoxVolume& other);
+    pf::Routine MultiplyMe(int value, int tipeSymbol);
+
+    // ---- reactions of the dispatch (queen_dispatch.cpp) ----
+    void ReactToRewardBox(pf::BoxVolume& other);
+    void ReactToJump(pf::BoxVolume& other);
+    void ReactToLanding(pf::BoxVolume& other);
+    void ReactToDiamond(pf::BoxVolume& other);
+    void ReactToSingleEnemy(pf::BoxVolume& other);
+    void ReactToSawStand(pf::BoxVolume& other);
+    void ReactToNothing(pf::BoxVolume& other);
+
+    // ---- later encounters (queen_later_encounters.cpp) ----
+    void ReactToFinish(pf::BoxVolume& other);
+    void ReactToSwing(pf::BoxVolume& other);
+    void ReactToExitSwing(pf::BoxVolume& other);
+    void ReactToWall(pf::BoxVolume& other);
+    void ReactToBridgeOut(pf::BoxVolume& other);
+    void ReactToBridgeMark(pf::BoxVolume& other);
+    void ReactToBridgeIn(pf::BoxVolume& other);
+    void ReactToBridge(pf::BoxVolume& other);
+    void ReactToBossFight2(pf::BoxVolume& other);
+    void ReactToRedGateBridge(pf::BoxVolume& other);
+    void ReactToBridgeInEnded(pf::BoxVolume& other);
+    void KickStateStep();
+    void SwingStep();
+    void UpSizingStep();
+    void BridgeFeedingStep();
+    pf::Routine DelegateTembok(pf::BoxVolume* other);
+    pf::Routine CreateHumanTrail();
+    pf::Routine MoveParentToSwing();
+    pf::Routine JumpQueen();
+    pf::Routine StartParticleQueen();
+    pf::Routine StartKick(int power);
+    void DoUpSize();
+    void finishUpSize();
+
+    // ---- closing sequences (game/finale/queen_closing_sequences.cpp) ----
+    pf::Routine ShowLoseAnimation();
+    pf::Routine ShowLoseWallAnimation();
+    pf::Routine ShowNewWinAnimation();
+    pf::Routine ShowWinAnimationPart1();
+    pf::Routine ShowWinAnimationPart2();
+    pf::Routine ShowWinAnimation();
+
+    // ---- per-frame parts (queen_handler.cpp) ----
+    void NormalRunStep();
+    void FollowWithCameraAndCrowd();
+    void FallTest();
+    void SinkCrowdGroup();
+
+    // The rig: the queen's parent, which carries ZMover.
+    pf::SceneObject* rig() const;
+    void playSound(int slot);
+    static CrowdController* controllerOf(pf::SceneObject* member);
+};
+
+}  // namespace game
