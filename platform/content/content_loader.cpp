@@ -1,0 +1,319 @@
+#include "platform/content/content_loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "platform/content/spec_builder.h"
+#include "platform/content/spec_reader.h"
+#include "platform/content/wav_reader.h"
+#include "platform/engine/engine.h"
+
+namespace pf {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+json readJsonFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    try {
+        return json::parse(s);
+    } catch (const json::parse_error& e) {
+        throw ContentError(ContentErrorId::BadJson, path.string(), lineColumn(s, e.byte), "valid JSON");
+    }
+}
+
+// A template being loaded: its prototype's handle exists from the first mention, so that
+// template fields may point at it (even at itself) before it is built.
+struct Pending {
+    enum class State { Queued, Reading, Ready };
+    std::string name;
+    State state = State::Queued;
+    std::unique_ptr<Blueprint> blueprint;
+    std::unique_ptr<std::vector<ObjectSpec>> tree;  // one root; kept for instances
+};
+
+// Everything one load reads: the templates it needs are built only when all of it is sound.
+struct LoadSession {
+    std::vector<std::unique_ptr<Pending>> pending;
+    std::vector<std::string> reading;  // templates inside templates, for cycle messages
+
+    Pending* find(const std::string& name) {
+        for (auto& p : pending)
+            if (p->name == name) return p.get();
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+struct ContentLoader::Impl {
+    Engine& engine;
+    const Registry& registry;
+    fs::path dir;
+    std::map<std::string, std::unique_ptr<std::vector<ObjectSpec>>, std::less<>> trees;  // built templates
+    std::map<std::string, const SoundClip*, std::less<>> clips;
+    LoadSession* session = nullptr;
+    std::optional<ContentError> deferred;
+    SpecSources sources;
+
+    Impl(Engine& e, const Registry& r, fs::path d) : engine(e), registry(r), dir(std::move(d)) {
+        sources.templateTree = [this](const std::string& n, const std::string& f, const std::string& p)
+            -> const ObjectSpec& { return templateTree(n, f, p); };
+        sources.blueprint = [this](const std::string& n, const std::string& f, const std::string& p) {
+            return blueprintFor(n, f, p);
+        };
+        sources.clip = [this](const std::string& n, const std::string& f, const std::string& p) {
+            return clipFor(n, f, p);
+        };
+    }
+
+    fs::path templatePath(const std::string& name) const { return dir / "templates" / (name + ".json"); }
+
+    // ---- templates ----
+
+    const ObjectSpec& templateTree(const std::string& name, const std::string& file, const std::string& place) {
+        if (auto it = trees.find(name); it != trees.end()) return it->second->front();
+        Pending* p = session->find(name);
+        if (!p) p = &queue(name, file, place);
+        if (p->state == Pending::State::Reading)
+            throw ContentError(ContentErrorId::TemplateCycle, file, place,
+                               "a template that does not contain itself: " + cycle(name));
+        if (p->state == Pending::State::Queued) read(*p);
+        return p->tree->front();
+    }
+
+    const Blueprint* blueprintFor(const std::string& name, const std::string& file, const std::string& place) {
+        if (engine.library.hasBlueprint(name)) return engine.library.blueprint(name);
+        Pending* p = session->find(name);
+        return p ? p->blueprint.get() : queue(name, file, place).blueprint.get();
+    }
+
+    Pending& queue(const std::string& name, const std::string& file, const std::string& place) {
+        if (!fs::is_regular_file(templatePath(name)))
+            throw ContentError(ContentErrorId::MissingTemplate, file, place,
+                               "the name of a template, but there is no file templates/" + name + ".json");
+        auto p = std::make_unique<Pending>();
+        p->name = name;
+        p->blueprint = std::make_unique<Blueprint>();
+        p->blueprint->name = name;
+        p->blueprint->file = templatePath(name).string();
+        session->pending.push_back(std::move(p));
+        return *session->pending.back();
+    }
+
+    void read(Pending& p) {
+        p.state = Pending::State::Reading;
+        session->reading.push_back(p.name);
+        const fs::path path = templatePath(p.name);
+        SpecReader reader{registry, sources, path.string(), true};
+        p.tree = std::make_unique<std::vector<ObjectSpec>>();
+        p.tree->push_back(reader.readTemplate(readJsonFile(path)));
+        resolveReferences(*p.tree, nullptr);
+        session->reading.pop_back();
+        p.state = Pending::State::Ready;
+    }
+
+    std::string cycle(const std::string& name) const {
+        std::string out;
+        auto from = std::find(session->reading.begin(), session->reading.end(), name);
+        for (auto it = from; it != session->reading.end(); ++it) out += *it + " -> ";
+        return out + name;
+    }
+
+    // Templates named only by template fields are read after the file that names them.
+    void readQueued() {
+        for (std::size_t i = 0; i < session->pending.size(); ++i)
+            if (session->pending[i]->state == Pending::State::Queued) read(*session->pending[i]);
+    }
+
+    void commit() {
+        for (auto& p : session->pending) p->blueprint->root = &buildPrototype(engine.world, p->tree->front());
+        for (auto& p : session->pending) {
+            trees[p->name] = std::move(p->tree);
+            engine.library.addBlueprint(std::move(p->blueprint));
+        }
+    }
+
+    // Runs one load: everything it reads is checked first and built only if all is sound.
+    template <class F> void withSession(F&& body) {
+        if (session) {  // a load inside a load (cannot happen from files): keep the outer one
+            body();
+            return;
+        }
+        LoadSession s;
+        session = &s;
+        try {
+            body();
+        } catch (...) {
+            session = nullptr;
+            throw;
+        }
+        session = nullptr;
+    }
+
+    // ---- clips ----
+
+    const SoundClip* clipFor(const std::string& name, const std::string& file, const std::string& place) {
+        if (auto it = clips.find(name); it != clips.end()) return it->second;
+        const fs::path path = dir / "sounds" / (name + ".wav");
+        if (!fs::is_regular_file(path)) {
+            if (const SoundClip* given = engine.library.clip(name)) return given;  // added by code
+            throw ContentError(ContentErrorId::MissingClip, file, place,
+                               "the name of a sound clip, but there is no file sounds/" + name + ".wav");
+        }
+        const SoundClip& clip = engine.library.addClip(readWav(path, name));
+        clips[name] = &clip;
+        return &clip;
+    }
+
+    // ---- the game asking by name while it runs ----
+
+    template <class F> auto quietly(F&& load) -> decltype(load()) {
+        try {
+            return load();
+        } catch (const ContentError& e) {
+            if (!deferred) deferred = e;
+            return nullptr;
+        }
+    }
+};
+
+ContentLoader::ContentLoader(Engine& engine, const Registry& registry, fs::path contentDir)
+    : impl_(std::make_unique<Impl>(engine, registry, std::move(contentDir))) {}
+
+ContentLoader::~ContentLoader() = default;
+
+const fs::path& ContentLoader::contentDir() const { return impl_->dir; }
+fs::path ContentLoader::scenePath(const std::string& name) const { return impl_->dir / "scenes" / (name + ".json"); }
+fs::path ContentLoader::templatePath(const std::string& name) const { return impl_->templatePath(name); }
+fs::path ContentLoader::clipPath(const std::string& name) const { return impl_->dir / "sounds" / (name + ".wav"); }
+
+namespace {
+
+std::vector<ObjectSpec> readSceneFile(const fs::path& path, const std::string& name, const Registry& registry,
+                                      const SpecSources& sources) {
+    if (!fs::is_regular_file(path))
+        throw ContentError(ContentErrorId::MissingScene, path.string(), "file",
+                           "a scene file for the scene \"" + name + "\"");
+    SpecReader reader{registry, sources, path.string(), false};
+    return reader.readScene(readJsonFile(path));
+}
+
+}  // namespace
+
+void ContentLoader::loadScene(const std::string& name) {
+    Impl& m = *impl_;
+    std::vector<ObjectSpec> roots;
+    m.withSession([&] {
+        roots = readSceneFile(scenePath(name), name, m.registry, m.sources);
+        m.readQueued();
+        resolveReferences(roots, &m.engine.world);
+        m.commit();
+    });
+    buildScene(m.engine.world, roots);
+}
+
+void ContentLoader::checkScene(const std::string& name) {
+    Impl& m = *impl_;
+    m.withSession([&] {
+        std::vector<ObjectSpec> roots = readSceneFile(scenePath(name), name, m.registry, m.sources);
+        m.readQueued();
+        resolveReferences(roots, &m.engine.world);
+    });
+}
+
+const Blueprint& ContentLoader::loadTemplate(const std::string& name) {
+    Impl& m = *impl_;
+    if (const Blueprint* known = m.engine.library.hasBlueprint(name) ? m.engine.library.blueprint(name) : nullptr)
+        return *known;
+    const std::string file = templatePath(name).string();
+    m.withSession([&] {
+        m.templateTree(name, file, "file");
+        m.readQueued();
+        m.commit();
+    });
+    return *m.engine.library.blueprint(name);
+}
+
+void ContentLoader::checkTemplate(const std::string& name) {
+    Impl& m = *impl_;
+    const std::string file = templatePath(name).string();
+    m.withSession([&] {
+        m.templateTree(name, file, "file");
+        m.readQueued();
+    });
+}
+
+std::optional<ContentError> ContentLoader::takeDeferredError() { return std::exchange(impl_->deferred, std::nullopt); }
+
+void ContentLoader::install() {
+    Impl& m = *impl_;
+    m.engine.library.blueprintResolver = [this, &m](std::string_view name) -> const Blueprint* {
+        if (!fs::is_regular_file(templatePath(std::string(name)))) return nullptr;
+        return m.quietly([&]() -> const Blueprint* { return &loadTemplate(std::string(name)); });
+    };
+    m.engine.library.clipResolver = [this, &m](std::string_view name) -> const SoundClip* {
+        if (!fs::is_regular_file(clipPath(std::string(name)))) return nullptr;
+        return m.quietly([&]() -> const SoundClip* {
+            const SoundClip* clip = nullptr;
+            m.withSession([&] { clip = m.clipFor(std::string(name), clipPath(std::string(name)).string(), "file"); });
+            return clip;
+        });
+    };
+}
+
+std::shared_ptr<ContentLoader> setUpContent(Engine& engine, const Registry& registry, const fs::path& contentDir) {
+    auto loader = std::make_shared<ContentLoader>(engine, registry, contentDir);
+    loader->install();
+    engine.sceneLoader = [loader](Engine&, const std::string& name) { loader->loadScene(name); };
+    return loader;
+}
+
+void loadScene(Engine& engine, const Registry& registry, const fs::path& contentDir, const std::string& name) {
+    ContentLoader loader(engine, registry, contentDir);
+    loader.loadScene(name);
+}
+
+std::optional<ContentError> checkFile(const Registry& registry, const fs::path& file) {
+    const std::string kind = file.parent_path().filename().string();
+    const std::string name = file.stem().string();
+    try {
+        if (file.extension() == ".wav") {
+            readWav(file, name);
+            return std::nullopt;
+        }
+        if (!fs::is_regular_file(file))
+            throw ContentError(ContentErrorId::MissingScene, file.string(), "file", "a content file");
+        Engine scratch;
+        ContentLoader loader(scratch, registry, file.parent_path().parent_path());
+        if (kind == "templates") loader.checkTemplate(name);
+        else loader.checkScene(name);
+        return std::nullopt;
+    } catch (const ContentError& e) {
+        return e;
+    }
+}
+
+std::vector<fs::path> contentFiles(const fs::path& contentDir) {
+    std::vector<fs::path> out;
+    for (const char* sub : {"scenes", "templates", "sounds"}) {
+        const fs::path d = contentDir / sub;
+        if (!fs::is_directory(d)) continue;
+        for (const auto& entry : fs::directory_iterator(d)) {
+            const auto ext = entry.path().extension();
+            if (entry.is_regular_file() && (ext == ".json" || ext == ".wav")) out.push_back(entry.path());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace pf

@@ -1,0 +1,26 @@
+#pragma once
+// Component fields as JSON values, through the fields each class declares once: the loader
+// writes them, the run report reads them.
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/component_type.h"
+
+namespace pf {
+
+class Component;
+
+// Whether `value` has the shape a field of `kind` takes in a content file. References are
+// paths (strings) or null; templates and clips are names or null.
+bool jsonFitsField(FieldKind kind, const nlohmann::json& value);
+
+// Kinds whose value is taken as written (numbers, strings, vectors, colours and their lists).
+bool isPlainKind(FieldKind kind);
+
+// Writes a plain field; the value must fit (jsonFitsField).
+void writePlainField(Component& c, const FieldInfo& f, const nlohmann::json& value);
+
+// The field's current value: references as object paths, templates and clips by name,
+// null for none.
+nlohmann::json readField(Component& c, const FieldInfo& f);
+
+}  // namespace pf
