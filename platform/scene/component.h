@@ -127,6 +127,14 @@ template <auto Member> ComponentType& ComponentType::field(std::string fieldName
             list[i] = t;
             return true;
         };
+        info.refCount = [](Component& c) -> std::size_t { return (static_cast<C&>(c).*Member).size(); };
+    } else if constexpr (CustomField<F>::defined) {
+        using Codec = CustomField<F>;
+        info.kind = FieldKind::Custom;
+        info.fromJson = [](void* at, const nlohmann::json& v, std::string& error) {
+            return Codec::fromJson(*static_cast<F*>(at), v, error);
+        };
+        info.toJson = [](const void* at) { return Codec::toJson(*static_cast<const F*>(at)); };
     } else {
         info.kind = FieldKindOf<F>::value;
     }

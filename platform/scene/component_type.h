@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 
@@ -23,6 +25,9 @@ enum class FieldKind : std::uint8_t {
     Int, Float, Bool, String, Vec3, Color,
     IntList, FloatList, StringList,
     ObjectRef, ObjectList, ComponentRef, ComponentList, BlueprintRef, ClipRef, ClipList,
+    // A value type that reads and writes its own JSON (see CustomField below): the loader
+    // calls FieldInfo::fromJson, the run report FieldInfo::toJson.
+    Custom,
 };
 
 const char* fieldKindName(FieldKind kind);
@@ -37,6 +42,20 @@ struct FieldInfo {
     const ComponentType* target = nullptr;
     Component* (*getRef)(Component&, std::size_t index) = nullptr;
     bool (*setRef)(Component&, std::size_t index, Component*) = nullptr;  // false: wrong type
+    std::size_t (*refCount)(Component&) = nullptr;  // length of a component list
+    // Custom fields only. fromJson gets the field's address and the value as written in the
+    // file; on refusal it says what was expected in `error` and leaves the field as it was.
+    bool (*fromJson)(void* field, const nlohmann::json& value, std::string& error) = nullptr;
+    nlohmann::json (*toJson)(const void* field) = nullptr;
+};
+
+// A field type outside the built-in kinds opts in by specialising this with
+//   static constexpr bool defined = true;
+//   static bool fromJson(F& field, const nlohmann::json& value, std::string& error);
+//   static nlohmann::json toJson(const F& field);
+// visible wherever the field is declared (e.g. platform/screen/vec2_field.h).
+template <class F> struct CustomField {
+    static constexpr bool defined = false;
 };
 
 enum Hook : std::uint8_t {

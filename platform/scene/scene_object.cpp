@@ -158,6 +158,10 @@ Component* SceneObject::add(const ComponentType& type) {
     return c;
 }
 
+Component* SceneObject::addUnannounced(const ComponentType& type) {
+    return type.make ? attach(type.make(), type) : nullptr;
+}
+
 void SceneObject::remove(Component* c) {
     if (!c || c->object_ != this || c->destroyed_) return;
     world_->engine().routines.stopAllOf(c);

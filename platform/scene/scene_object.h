@@ -88,6 +88,9 @@ public:
     // ---- components ----
     template <class T> T* add();
     Component* add(const ComponentType& type);
+    // The loader's form: attached but not yet announced, so that fields and references can be
+    // set first; World::announceCreated calls onCreated afterwards.
+    Component* addUnannounced(const ComponentType& type);
     void remove(Component* c);  // deferred like destroy
     template <class T> T* get() const;
     // On this object and its active descendants, the object first, then depth first.
