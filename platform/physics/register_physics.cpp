@@ -16,6 +16,7 @@ void registerPhysicsComponents(Registry& reg) {
         .field<&RigidBody::useGravity>("useGravity")
         .field<&RigidBody::isKinematic>("isKinematic")
         .field<&RigidBody::velocity>("velocity")
+        .field<&RigidBody::angularVelocity>("angularVelocity")
         .field<&RigidBody::constraints>("constraints");
 }
 

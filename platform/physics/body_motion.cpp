@@ -1,0 +1,116 @@
+// Dynamic bodies: integrate, then push out of the solid boxes they sank into.
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_state.h"
+#include "platform/physics/rigid_body.h"
+
+namespace pf {
+
+namespace {
+
+float& axisOf(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+void freeze(Vec3& v, int constraints, int firstBit) {
+    if (constraints & (firstBit << 0)) v.x = 0;
+    if (constraints & (firstBit << 1)) v.y = 0;
+    if (constraints & (firstBit << 2)) v.z = 0;
+}
+
+// The box's inertia about each axis; a body without a box of its own counts as a unit cube.
+Vec3 inertiaOf(const RigidBody& body) {
+    Vec3 s = Vec3::one();
+    if (const auto* box = body.object().get<BoxVolume>()) s = scaleEach(box->size, body.object().worldScale());
+    const float m = body.mass > 0 ? body.mass : 1.f;
+    Vec3 i = Vec3{s.y * s.y + s.z * s.z, s.x * s.x + s.z * s.z, s.x * s.x + s.y * s.y} * (m / 12.f);
+    // A flat or empty box would spin without limit: such axes count as a unit cube's.
+    if (!(i.x > 1e-6f)) i.x = m / 6.f;
+    if (!(i.y > 1e-6f)) i.y = m / 6.f;
+    if (!(i.z > 1e-6f)) i.z = m / 6.f;
+    return i;
+}
+
+void spin(RigidBody& b, float dt) {
+    const Vec3 torque = b.pendingTorque();
+    if (torque.x != 0 || torque.y != 0 || torque.z != 0) {
+        const Vec3 inertia = inertiaOf(b);
+        const Vec3 alpha{torque.x / inertia.x, torque.y / inertia.y, torque.z / inertia.z};
+        b.angularVelocity += alpha * (toDegrees(1.f) * dt);
+    }
+    b.angularVelocity *= 1.f / (1.f + b.angularDrag * dt);
+    freeze(b.angularVelocity, b.constraints, FreezeRotX);
+    const float rate = length(b.angularVelocity);
+    if (rate <= 0) return;
+    SceneObject& o = b.object();
+    o.setRotation((Quat::axisAngle(b.angularVelocity / rate, rate * dt) * o.rotation()).normalized());
+}
+
+void move(RigidBody& b, Vec3 gravity, float dt) {
+    const float invMass = b.mass > 0 ? 1.f / b.mass : 0.f;
+    Vec3 v = b.velocity + b.pendingForce() * (invMass * dt);
+    if (b.useGravity) v += gravity * dt;
+    v *= 1.f / (1.f + b.drag * dt);
+    freeze(v, b.constraints, FreezePosX);
+    b.velocity = v;
+    if (v.x != 0 || v.y != 0 || v.z != 0) b.object().moveWorld(v * dt);
+}
+
+}  // namespace
+
+void Physics::integrateBodies(float dt) {
+    for (RigidBody* b : state_->bodies) {
+        if (!b) continue;
+        if (b->live() && !b->isKinematic) {
+            move(*b, gravity, dt);
+            spin(*b, dt);
+        }
+        b->clearForces();
+    }
+}
+
+void Physics::resolveCollisions() {
+    PhysicsState& s = *state_;
+    for (const Collision& c : s.collisions) resolve(s.boxes[c.moving], s.boxes[c.against]);
+}
+
+// Out along the axis of least overlap that the body may move on; the velocity into the
+// surface goes. Against another dynamic body each takes half the push and they share the
+// momentum along that axis.
+void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
+    RigidBody& a = *moving.body;
+    RigidBody* b = against.body && !against.body->isKinematic ? against.body : nullptr;
+    // Earlier pushes this step may have moved either box.
+    moving.box->bounds(moving.lo, moving.hi);
+    if (b) against.box->bounds(against.lo, against.hi);
+    int axis = -1;
+    float depth = 0;
+    for (int i = 0; i < 3; ++i) {
+        const float overlap = std::fmin(axisOf(moving.hi, i), axisOf(against.hi, i)) -
+                              std::fmax(axisOf(moving.lo, i), axisOf(against.lo, i));
+        if (overlap <= 0) return;
+        if (a.constraints & (FreezePosX << i)) continue;
+        if (axis < 0 || overlap < depth) axis = i, depth = overlap;
+    }
+    if (axis < 0) return;
+    const float mid = axisOf(moving.lo, axis) + axisOf(moving.hi, axis);
+    const float otherMid = axisOf(against.lo, axis) + axisOf(against.hi, axis);
+    const float sign = mid < otherMid ? -1.f : 1.f;
+    Vec3 push{};
+    axisOf(push, axis) = sign * depth * (b ? 0.5f : 1.f);
+    a.object().moveWorld(push);
+    float& va = axisOf(a.velocity, axis);
+    if (!b) {
+        if (va * sign < 0) va = 0;
+        return;
+    }
+    b->object().moveWorld(-push);
+    float& vb = axisOf(b->velocity, axis);
+    if ((va - vb) * sign < 0) {
+        const float ma = a.mass > 0 ? a.mass : 1.f, mb = b->mass > 0 ? b->mass : 1.f;
+        va = vb = (va * ma + vb * mb) / (ma + mb);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,148 @@
+// Which trigger contacts began and ended, and telling the components of both sides.
+#include <algorithm>
+
+#include "platform/physics/box_volume.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_state.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scene_object.h"
+
+namespace pf {
+
+namespace {
+
+std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
+    return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
+}
+
+bool byKey(const TouchingPair& a, const TouchingPair& b) { return a.key < b.key; }
+
+}  // namespace
+
+void Physics::findPairs() {
+    PhysicsState& s = *state_;
+    s.current.clear();
+    s.collisions.clear();
+    s.broad.overlaps([&s](std::uint32_t a, std::uint32_t b, bool involvesTrigger) {
+        const BoxSlot& sa = s.boxes[a];
+        const BoxSlot& sb = s.boxes[b];
+        if (sa.body == sb.body) return;  // both fixed, or parts of one body
+        if (!involvesTrigger) {
+            s.collisions.push_back({a, b});
+            return;
+        }
+        // Two triggers: the earlier one counts as the trigger, so the choice is stable.
+        const bool aIsTrigger = sa.box->isTrigger && (!sb.box->isTrigger || a < b);
+        s.current.push_back({keyOf(a, b), aIsTrigger ? a : b, aIsTrigger ? b : a});
+    });
+}
+
+void Physics::updateContacts() {
+    PhysicsState& s = *state_;
+    std::sort(s.current.begin(), s.current.end(), byKey);
+    // Ends first, then begins, each in slot order.
+    std::size_t j = 0;
+    for (const TouchingPair& t : s.touching) {
+        while (j < s.current.size() && s.current[j].key < t.key) ++j;
+        if (j < s.current.size() && s.current[j].key == t.key) continue;
+        queue(t, false);
+    }
+    std::size_t i = 0;
+    for (const TouchingPair& c : s.current) {
+        while (i < s.touching.size() && s.touching[i].key < c.key) ++i;
+        if (i < s.touching.size() && s.touching[i].key == c.key) continue;
+        queue(c, true);
+    }
+    s.touching.swap(s.current);
+}
+
+void Physics::queue(const TouchingPair& p, bool begin) {
+    PhysicsState& s = *state_;
+    BoxVolume* trig = s.boxes[p.trigger].box;
+    BoxVolume* other = s.boxes[p.other].box;
+    s.events.push_back({trig, other, begin});
+    (begin ? begun_ : ended_).push_back({trig, other});
+}
+
+// A box leaving for good: its contacts end now, and begins not yet delivered never happen.
+void Physics::endContactsOf(std::uint32_t slot) {
+    PhysicsState& s = *state_;
+    BoxVolume* gone = s.boxes[slot].box;
+    const std::size_t pending = s.delivering ? s.deliveryCursor + 1 : 0;
+    auto cancelPendingBegin = [&](const BoxVolume* trig, const BoxVolume* other) {
+        for (std::size_t k = pending; k < s.events.size(); ++k) {
+            ContactEvent& e = s.events[k];
+            if (e.begin && !e.cancelled && e.trigger == trig && e.other == other) return e.cancelled = true;
+        }
+        return false;
+    };
+    std::size_t kept = 0;
+    for (const TouchingPair& p : s.touching) {
+        if (p.trigger != slot && p.other != slot) {
+            s.touching[kept++] = p;
+            continue;
+        }
+        BoxVolume* trig = s.boxes[p.trigger].box;
+        BoxVolume* other = s.boxes[p.other].box;
+        if (!cancelPendingBegin(trig, other)) s.events.push_back({trig, other, false, p.trigger == slot, p.other == slot});
+    }
+    s.touching.resize(kept);
+    for (std::size_t k = pending; k < s.events.size(); ++k) {
+        ContactEvent& e = s.events[k];
+        if (e.trigger == gone) e.triggerGone = true;
+        if (e.other == gone) e.otherGone = true;
+    }
+}
+
+void Physics::deliverContacts() {
+    PhysicsState& s = *state_;
+    if (s.delivering) return;
+    s.delivering = true;
+    for (s.deliveryCursor = 0; s.deliveryCursor < s.events.size(); ++s.deliveryCursor) {
+        const ContactEvent e = s.events[s.deliveryCursor];  // copied: callbacks may queue more
+        if (!e.cancelled) deliver(e);
+    }
+    s.events.clear();
+    s.deliveryCursor = 0;
+    s.delivering = false;
+}
+
+void Physics::deliver(const ContactEvent& e) {
+    PhysicsState& s = *state_;
+    if (e.begin && (!e.trigger->live() || !e.other->live())) {
+        // Switched off by an earlier callback: the contact never began, so it cannot end.
+        const std::uint64_t key = keyOf(e.trigger->physicsIndex, e.other->physicsIndex);
+        auto it = std::lower_bound(s.touching.begin(), s.touching.end(), TouchingPair{key, 0, 0}, byKey);
+        if (it != s.touching.end() && it->key == key) s.touching.erase(it);
+        return;
+    }
+    s.listeners.clear();
+    s.listenerOthers.clear();
+    if (!e.triggerGone && e.trigger->live()) collectListeners(*e.trigger, *e.other);
+    if (!e.otherGone && e.other->live()) collectListeners(*e.other, *e.trigger);
+    for (std::size_t i = 0; i < s.listeners.size(); ++i) {
+        Component* c = s.listeners[i];
+        BoxVolume* other = s.listenerOthers[i];
+        if (!c->live()) continue;
+        // A box removed by an earlier call is still whole until the frame's end; the end
+        // queued for it follows this begin.
+        if (e.begin) c->onContactBegin(*other);
+        else c->onContactEnd(*other);
+    }
+}
+
+void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
+    PhysicsState& s = *state_;
+    auto collect = [&](const SceneObject& o) {
+        for (const auto& c : o.components())
+            if (c->type().hooks & HookContact) {
+                s.listeners.push_back(c.get());
+                s.listenerOthers.push_back(&other);
+            }
+    };
+    collect(side.object());
+    const RigidBody* body = bodyOf(side);
+    if (body && &body->object() != &side.object()) collect(body->object());
+}
+
+}  // namespace pf

@@ -1,0 +1,103 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/box_volume.h"
+#include "platform/physics/physics_state.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/scene_object.h"
+
+namespace pf {
+
+Physics::Physics() : state_(new PhysicsState) {}
+Physics::~Physics() { delete state_; }
+
+// ---- registration ----
+
+void Physics::add(BoxVolume* box) {
+    if (!box || box->physicsIndex != UINT32_MAX) return;
+    PhysicsState& s = *state_;
+    std::uint32_t slot;
+    if (!s.freeBoxSlots.empty()) {
+        slot = s.freeBoxSlots.back();
+        s.freeBoxSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(s.boxes.size());
+        s.boxes.emplace_back();
+    }
+    s.boxes[slot] = BoxSlot{};
+    s.boxes[slot].box = box;
+    box->physicsIndex = slot;
+    ++s.liveBoxes;
+}
+
+void Physics::remove(BoxVolume* box) {
+    if (!box || box->physicsIndex == UINT32_MAX) return;
+    PhysicsState& s = *state_;
+    const std::uint32_t slot = box->physicsIndex;
+    endContactsOf(slot);
+    s.boxes[slot].box = nullptr;
+    s.boxes[slot].body = nullptr;
+    s.boxes[slot].wanted = ListNone;
+    s.retiredBoxSlots.push_back(slot);
+    box->physicsIndex = UINT32_MAX;
+    --s.liveBoxes;
+    if (!s.delivering) deliverContacts();
+}
+
+void Physics::add(RigidBody* body) {
+    if (!body || body->physicsIndex != UINT32_MAX) return;
+    PhysicsState& s = *state_;
+    std::uint32_t slot;
+    if (!s.freeBodySlots.empty()) {
+        slot = s.freeBodySlots.back();
+        s.freeBodySlots.pop_back();
+        s.bodies[slot] = body;
+    } else {
+        slot = static_cast<std::uint32_t>(s.bodies.size());
+        s.bodies.push_back(body);
+    }
+    body->physicsIndex = slot;
+}
+
+void Physics::remove(RigidBody* body) {
+    if (!body || body->physicsIndex == UINT32_MAX) return;
+    state_->bodies[body->physicsIndex] = nullptr;
+    state_->freeBodySlots.push_back(body->physicsIndex);
+    body->physicsIndex = UINT32_MAX;
+}
+
+std::size_t Physics::boxCount() const { return state_->liveBoxes; }
+std::size_t Physics::touchingCount() const { return state_->touching.size(); }
+
+// ---- the step ----
+
+void Physics::step(float dt) {
+    PhysicsState& s = *state_;
+    begun_.clear();
+    ended_.clear();
+    integrateBodies(dt);
+    gatherBoxes();
+    s.broad.refresh(s.boxes);
+    // Only now can no sweep entry still name a freed slot.
+    s.freeBoxSlots.insert(s.freeBoxSlots.end(), s.retiredBoxSlots.begin(), s.retiredBoxSlots.end());
+    s.retiredBoxSlots.clear();
+    findPairs();
+    resolveCollisions();
+    updateContacts();
+}
+
+void Physics::gatherBoxes() {
+    for (BoxSlot& slot : state_->boxes) {
+        BoxVolume* box = slot.box;
+        if (!box || !box->live()) {
+            slot.wanted = ListNone;
+            continue;
+        }
+        slot.body = bodyOf(*box);
+        if (box->isTrigger) slot.wanted = ListTriggers;
+        else if (slot.body && !slot.body->isKinematic) slot.wanted = ListDynamic;
+        else slot.wanted = ListSolid;
+        box->bounds(slot.lo, slot.hi);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,58 @@
+#pragma once
+// The physics world's own bookkeeping, shared by its source files. Boxes and bodies live in
+// slots (their physicsIndex); a freed slot is reused only after the next step, so the sweep
+// lists never confuse a newcomer with the box that held the slot before.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/physics/broad_phase.h"
+
+namespace pf {
+
+class BoxVolume;
+class RigidBody;
+class Component;
+struct ComponentType;
+
+struct TouchingPair {
+    std::uint64_t key;       // lower slot in the high half: sorted order is slot order
+    std::uint32_t trigger;   // slot of the trigger box
+    std::uint32_t other;     // slot of the other box
+};
+
+struct ContactEvent {
+    BoxVolume* trigger;
+    BoxVolume* other;
+    bool begin;
+    bool triggerGone = false;  // destroyed: its side hears nothing
+    bool otherGone = false;
+    bool cancelled = false;
+};
+
+struct Collision {
+    std::uint32_t moving;   // a solid box of a dynamic body
+    std::uint32_t against;  // any other solid box
+};
+
+struct PhysicsState {
+    std::vector<BoxSlot> boxes;
+    std::vector<std::uint32_t> freeBoxSlots, retiredBoxSlots;
+    std::vector<RigidBody*> bodies;
+    std::vector<std::uint32_t> freeBodySlots;
+    BroadPhase broad;
+
+    std::vector<TouchingPair> touching, current, scratchPairs;
+    std::vector<Collision> collisions;
+    std::vector<ContactEvent> events;
+    std::vector<Component*> listeners;
+    std::vector<BoxVolume*> listenerOthers;
+    std::size_t deliveryCursor = 0;
+    bool delivering = false;
+    std::size_t liveBoxes = 0;
+};
+
+// The rigid body a box moves with: on its object or the nearest ancestor, registered only.
+RigidBody* bodyOf(const BoxVolume& box);
+
+}  // namespace pf

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
+#include "platform/physics/rigid_body.h"
+
+using namespace pf;
+
+namespace {
+
+// Logs "label: begin Other" / "label: end Other" into a shared journal.
+struct ContactRecorder : Component {
+    static constexpr const char* kTypeName = "ContactRecorder";
+    std::vector<std::string>* journal = nullptr;
+    std::string label;
+    void onContactBegin(BoxVolume& other) override { journal->push_back(label + ": begin " + other.object().name()); }
+    void onContactEnd(BoxVolume& other) override { journal->push_back(label + ": end " + other.object().name()); }
+};
+
+// Takes away every box that touches it, at once, and destroys that box's object.
+struct Shredder : Component {
+    static constexpr const char* kTypeName = "Shredder";
+    void onContactBegin(BoxVolume& other) override {
+        world().destroy(&other.object());
+        other.object().remove(&other);
+    }
+};
+
+// A tiny world: make boxes and bodies, step it, read the journal.
+struct Sim {
+    Engine e;
+    std::vector<std::string> journal;
+
+    BoxVolume& box(const char* name, Vec3 pos, Vec3 size, bool trigger, SceneObject* parent = nullptr) {
+        SceneObject& o = e.world.create(name, parent);
+        o.setPosition(pos);
+        auto* b = static_cast<BoxVolume*>(o.add(ComponentType::of<BoxVolume>()));
+        b->size = size;
+        b->isTrigger = trigger;
+        return *b;
+    }
+    RigidBody& body(SceneObject& o, bool kinematic, bool gravity = true) {
+        auto* b = static_cast<RigidBody*>(o.add(ComponentType::of<RigidBody>()));
+        b->isKinematic = kinematic;
+        b->useGravity = gravity;
+        return *b;
+    }
+    void record(SceneObject& o, std::string label) {
+        auto* r = o.add<ContactRecorder>();
+        r->journal = &journal;
+        r->label = std::move(label);
+    }
+    // One frame of exactly one physics step.
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) e.frame(GameTime::kPhysicsStep);
+    }
+};
+
+class PhysicsTest : public ::testing::Test, public Sim {};
+
+using Journal = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(PhysicsTest, FallingBoxComesToRestOnAPlatform) {
+    box("Platform", {0, 0, 0}, {10, 1, 10}, false);
+    BoxVolume& crate = box("Crate", {1, 5, 2}, {1, 1, 1}, false);
+    RigidBody& rb = body(crate.object(), false);
+    steps(200);
+    const Vec3 p = crate.object().position();
+    EXPECT_NEAR(p.y, 1.0f, 0.01f);  // its bottom on the platform's top at 0.5
+    EXPECT_FLOAT_EQ(p.x, 1);
+    EXPECT_FLOAT_EQ(p.z, 2);
+    EXPECT_NEAR(rb.velocity.y, 0, 0.25f);
+    steps(50);
+    EXPECT_NEAR(crate.object().position().y, 1.0f, 0.01f);
+}
+
+TEST_F(PhysicsTest, KinematicBodyThroughATriggerBeginsOnceAndEndsOnceOnBothSidesAndItsBodyObject) {
+    BoxVolume& gate = box("Gate", {0, 0, 10}, {4, 4, 1}, true);
+    record(gate.object(), "gate");
+    SceneObject& rig = e.world.create("Rig");
+    body(rig, true);
+    BoxVolume& queen = box("Queen", {0, 0, 0}, {1, 1, 1}, false, &rig);
+    record(queen.object(), "queen");
+    record(rig, "rig");
+    for (int i = 0; i < 100; ++i) {
+        rig.setPosition({0, 0, i * 0.2f});
+        steps(1);
+    }
+    EXPECT_EQ(journal, (Journal{"gate: begin Queen", "queen: begin Gate", "rig: begin Gate",
+                                "gate: end Queen", "queen: end Gate", "rig: end Gate"}));
+}
+
+TEST_F(PhysicsTest, BoxesWithoutBodiesNeverTouch) {
+    BoxVolume& a = box("A", {0, 0, 0}, {2, 2, 2}, true);
+    BoxVolume& b = box("B", {0.5f, 0, 0}, {2, 2, 2}, false);
+    record(a.object(), "a");
+    record(b.object(), "b");
+    steps(5);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(e.physics.touchingCount(), 0u);
+}
+
+TEST_F(PhysicsTest, ConstraintsFreezeTheirAxes) {
+    struct Case {
+        int constraints;
+        Vec3 force, torque;
+        bool xMoves, yMoves, zMoves;
+        Vec3 spinAxes;  // which angular velocity components may be non-zero
+    };
+    const Case cases[] = {
+        {FreezePosY, {50, 0, 50}, {}, true, false, true, {}},
+        {FreezePosX | FreezePosZ, {50, 0, 50}, {}, false, true, false, {}},
+        {FreezeRotX | FreezeRotZ, {}, {5, 5, 5}, false, true, false, {0, 1, 0}},
+        {FreezeAll, {50, 50, 50}, {5, 5, 5}, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SceneObject& o = e.world.create("Body");
+        o.setPosition({0, 10, 0});
+        RigidBody& rb = body(o, false);
+        rb.constraints = c.constraints;
+        for (int i = 0; i < 10; ++i) {
+            rb.addForce(c.force);
+            rb.addTorque(c.torque);
+            steps(1);
+        }
+        const Vec3 p = o.position();
+        SCOPED_TRACE(c.constraints);
+        EXPECT_EQ(p.x != 0, c.xMoves);
+        EXPECT_EQ(p.y != 10, c.yMoves);
+        EXPECT_EQ(p.z != 0, c.zMoves);
+        EXPECT_EQ(rb.angularVelocity.x != 0, c.spinAxes.x != 0);
+        EXPECT_EQ(rb.angularVelocity.y != 0, c.spinAxes.y != 0);
+        EXPECT_EQ(rb.angularVelocity.z != 0, c.spinAxes.z != 0);
+        e.world.destroy(&o);
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, ForceAtAPointAlsoTurnsTheBody) {
+    SceneObject& o = e.world.create("Block");
+    o.setPosition({0, 0, 5});
+    RigidBody& rb = body(o, false, false);
+    rb.addForceAtPosition({0, 0, 10}, {0, 1, 5});  // pushed forward above its centre
+    EXPECT_TRUE(nearlyEqual(rb.pendingTorque(), {10, 0, 0}));
+    steps(1);
+    EXPECT_GT(rb.velocity.z, 0);
+    EXPECT_GT(rb.angularVelocity.x, 0);  // tips forward about +x
+    EXPECT_TRUE(nearlyEqual(rb.pendingForce(), {}));  // spent by the step
+    steps(5);
+    EXPECT_GT(o.forward().y, -1.f);
+    EXPECT_LT(o.forward().y, 0.f);  // its front dips
+}
+
+TEST_F(PhysicsTest, ABoxThatLeavesWhileTouchingEndsItsContactForTheSurvivorOnly) {
+    enum Leave { Deactivate, Disable, Destroy };
+    for (Leave how : {Deactivate, Disable, Destroy}) {
+        journal.clear();
+        BoxVolume& zone = box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+        BoxVolume& walker = box("Walker", {0, 0, 0}, {1, 1, 1}, false);
+        body(walker.object(), true);
+        record(zone.object(), "zone");
+        record(walker.object(), "walker");
+        steps(1);
+        ASSERT_EQ(journal, (Journal{"zone: begin Walker", "walker: begin Zone"}));
+        if (how == Deactivate) walker.object().setActive(false);
+        if (how == Disable) walker.setEnabled(false);
+        if (how == Destroy) e.world.destroy(&walker.object());
+        steps(2);
+        SCOPED_TRACE(how);
+        EXPECT_EQ(journal, (Journal{"zone: begin Walker", "walker: begin Zone", "zone: end Walker"}));
+        EXPECT_EQ(e.physics.touchingCount(), 0u);
+        e.world.destroy(&zone.object());
+        if (how != Destroy) e.world.destroy(&walker.object());
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, DestroyingBoxesInsideContactCallbacksIsSafe) {
+    BoxVolume& shredder = box("Shredder", {0, 0, 0}, {10, 4, 4}, true);
+    shredder.object().add<Shredder>();
+    record(shredder.object(), "shredder");
+    for (const char* name : {"A", "B"}) {
+        BoxVolume& b = box(name, {name[0] == 'A' ? -2.f : 2.f, 0, 0}, {1, 1, 1}, false);
+        body(b.object(), true);
+        record(b.object(), name);
+    }
+    steps(3);
+    // The begin reaches every listener collected for it; only the survivor hears the end.
+    EXPECT_EQ(journal, (Journal{"shredder: begin A", "A: begin Shredder", "shredder: begin B",
+                                "B: begin Shredder", "shredder: end A", "shredder: end B"}));
+    EXPECT_EQ(e.physics.boxCount(), 1u);
+    EXPECT_EQ(e.physics.touchingCount(), 0u);
+    EXPECT_EQ(e.world.findByName("A"), nullptr);
+}
+
+TEST_F(PhysicsTest, SameInputsGiveTheSameRun) {
+    auto run = [] {
+        Sim t;
+        t.box("Floor", {0, 0, 0}, {20, 1, 40}, false);
+        BoxVolume& sensor = t.box("Sensor", {0, 1, 5}, {20, 1, 2}, true);
+        t.record(sensor.object(), "sensor");
+        for (int i = 0; i < 6; ++i) {
+            BoxVolume& b = t.box(("Block" + std::to_string(i)).c_str(), {i * 0.7f, 2.f + i, 0}, {1, 1, 1}, false);
+            t.body(b.object(), false).addForceAtPosition({0, 0, 300}, {i * 0.7f, 2.5f + i, 0});
+        }
+        t.steps(120);
+        std::vector<std::string> out = t.journal;
+        for (const auto& o : t.e.world.objects()) {
+            const Vec3 p = o->position();
+            out.push_back(o->name() + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z));
+        }
+        return out;
+    };
+    const auto first = run();
+    EXPECT_GT(first.size(), 8u);  // the blocks slid through the sensor
+    EXPECT_EQ(first, run());
+}
