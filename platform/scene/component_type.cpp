@@ -20,6 +20,7 @@ const char* fieldKindName(FieldKind kind) {
         case FieldKind::BlueprintRef: return "a template name";
         case FieldKind::ClipRef: return "a sound clip name";
         case FieldKind::ClipList: return "an array of sound clip names";
+        case FieldKind::Custom: return "a value of the field's own form";
     }
     return "a value";
 }

@@ -1,0 +1,34 @@
+#pragma once
+// A ribbon left behind the object while `emitting`: the component keeps the recent points
+// (world position and time), and drops those older than `time`; the front end draws them.
+#include <deque>
+
+#include "platform/math/vec.h"
+#include "platform/scene/color.h"
+#include "platform/scene/component.h"
+
+namespace pf {
+
+class Trail : public Component {
+public:
+    static constexpr const char* kTypeName = "Trail";
+
+    bool emitting = false;
+    Color color;
+    float width = 0.3f;   // world units at the head; the ribbon narrows to nothing at the tail
+    float time = 0.5f;    // seconds a point stays
+
+    struct Point {
+        Vec3 position;
+        double at;
+    };
+    const std::deque<Point>& points() const { return points_; }
+    void clear() { points_.clear(); }
+
+    void onFrame() override;
+
+private:
+    std::deque<Point> points_;
+};
+
+}  // namespace pf
