@@ -104,6 +104,11 @@ void writePlainField(Component& c, const FieldInfo& f, const json& v) {
         }
         case FieldKind::FloatList: *static_cast<std::vector<float>*>(at) = v.get<std::vector<float>>(); break;
         case FieldKind::StringList: *static_cast<std::vector<std::string>*>(at) = v.get<std::vector<std::string>>(); break;
+        case FieldKind::Custom: {
+            std::string error;  // already judged by checkJson when the file was read
+            if (f.fromJson) f.fromJson(at, v, error);
+            break;
+        }
         default: break;
     }
 }

@@ -210,6 +210,10 @@ ComponentSpec SpecReader::readComponent(const json& entry, const std::string& pl
 
 FieldSpec SpecReader::readField(const FieldInfo& info, const json& value, const std::string& place) const {
     if (!jsonFitsField(info.kind, value)) fail(ContentErrorId::WrongType, place, fieldKindName(info.kind));
+    if (info.kind == FieldKind::Custom && info.checkJson) {
+        std::string error;
+        if (!info.checkJson(value, error)) fail(ContentErrorId::WrongType, place, error);
+    }
     FieldSpec f{&info, value, file, place, inTemplate, {}, nullptr, {}};
     if (info.kind == FieldKind::BlueprintRef && value.is_string())
         f.blueprint = sources.blueprint(value.get<std::string>(), file, place);

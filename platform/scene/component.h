@@ -135,6 +135,10 @@ template <auto Member> ComponentType& ComponentType::field(std::string fieldName
             return Codec::fromJson(*static_cast<F*>(at), v, error);
         };
         info.toJson = [](const void* at) { return Codec::toJson(*static_cast<const F*>(at)); };
+        info.checkJson = [](const nlohmann::json& v, std::string& error) {
+            F scratch{};
+            return Codec::fromJson(scratch, v, error);
+        };
     } else {
         info.kind = FieldKindOf<F>::value;
     }

@@ -47,6 +47,8 @@ struct FieldInfo {
     // file; on refusal it says what was expected in `error` and leaves the field as it was.
     bool (*fromJson)(void* field, const nlohmann::json& value, std::string& error) = nullptr;
     nlohmann::json (*toJson)(const void* field) = nullptr;
+    // The same judgement as fromJson, without a component: for checking a file before building.
+    bool (*checkJson)(const nlohmann::json& value, std::string& error) = nullptr;
 };
 
 // A field type outside the built-in kinds opts in by specialising this with
