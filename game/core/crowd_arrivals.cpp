@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/core/crowd_links.h"
 #include "game/meta/audio_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
@@ -44,14 +43,14 @@ void CrowdController::arriveQueenCharge() {
 }
 
 void CrowdController::arriveWinRing() {
-    play(tipeAnim.c_str());
+    play(tipeAnim);
     bool hails = tipeAnim.find("hail") != std::string::npos;
     object().setEuler({0, targetDegree + (hails ? -90.f : 90.f), 0});
 }
 
 void CrowdController::arriveWall() {
     std::string pose = "breakWall_Pose" + std::to_string(engine().random.range(1, 4));
-    play(pose.c_str());
+    play(pose);
     if (auto* body = object().get<pf::RigidBody>()) {
         body->constraints = 0;
         body->isKinematic = false;

@@ -1,7 +1,7 @@
 #include "game/core/crowd_controller.h"
 
-#include "game/core/crowd_links.h"
 #include "game/meta/audio_manager.h"
+#include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
 
 namespace game {
@@ -36,10 +36,12 @@ const RunLaw* runLawOf(int state) {
 }  // namespace
 
 void CrowdController::onStart() {
-    animator = animationPlayerOf(&object());
+    animator = object().get<pf::AnimationPlayer>();
     pf::SceneObject* sound = world().findByName("AudioManager");
     audioManager = sound ? sound->get<AudioManager>() : nullptr;
-    centerX = 0;
+    // A member first enabled while the crowd funnels into a bridge has been given the
+    // bridge's centre line already, just before this start: keep it.
+    if (!bridgeIn) centerX = 0;
 }
 
 void CrowdController::onFrame() {
@@ -123,7 +125,13 @@ void CrowdController::stepFollow() {
 
 // ---- helpers ----
 
-void CrowdController::play(const char* animState) { playAnimation(animator, animState); }
+void CrowdController::play(std::string_view animState) {
+    if (animator) animator->play(animState);
+}
+
+void CrowdController::playOn(pf::SceneObject* obj, std::string_view animState) {
+    if (auto* player = obj ? obj->get<pf::AnimationPlayer>() : nullptr) player->play(animState);
+}
 
 void CrowdController::detach() { object().setParent(nullptr, true); }
 

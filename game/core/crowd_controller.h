@@ -12,6 +12,7 @@
 //   10 running to the swing trail             11 in the trail
 //   12 running to a saw stand (ends by dying there, then settled)
 #include <string>
+#include <string_view>
 
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
@@ -129,7 +130,8 @@ private:
     void onRedGate(pf::SceneObject& redGate);
 
     // ---- helpers ----
-    void play(const char* animState);
+    void play(std::string_view animState);
+    static void playOn(pf::SceneObject* obj, std::string_view animState);
     void detach();
 };
 

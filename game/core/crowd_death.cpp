@@ -1,7 +1,6 @@
 // The end of a fight: the body is hidden and only its death effect shows.
 #include "game/core/crowd_controller.h"
 
-#include "game/core/crowd_links.h"
 #include "game/core/scene_effects.h"
 #include "platform/scene/scene_object.h"
 
@@ -10,7 +9,7 @@ namespace game {
 pf::Routine CrowdController::ChangeToDead(pf::SceneObject* toChange, float delay, bool isPlayer) {
     co_await pf::seconds(delay);
     if (!toChange) co_return;
-    playState(toChange, "idle");
+    playOn(toChange, "idle");
     if (isPlayer) {
         setChildActive(toChange, "ps_DeadBlue", true);
         setChildActive(toChange, "ps_fightSmall", false);

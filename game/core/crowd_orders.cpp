@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/core/crowd_links.h"
 #include "game/core/scene_effects.h"
 #include "platform/engine/engine.h"
+#include "platform/look/trail.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 
@@ -101,7 +101,8 @@ pf::Routine CrowdController::StartMoveBridge(float delay, pf::Vec3 bridgePos) {
 
 pf::Routine CrowdController::StartMoveWall(float delay, pf::Vec3 bridgePos) {
     co_await pf::seconds(delay);
-    setTrailEmitting(object().childNamed("Trail"), true);
+    if (pf::SceneObject* trail = object().childNamed("Trail"))
+        if (auto* effect = trail->get<pf::Trail>()) effect->emitting = true;
     int a = engine().random.range(-30, 31);
     int b = engine().random.range(-40, 41);
     beginRun(6, {bridgePos.x + a / 10.f, bridgePos.y + b / 10.f, bridgePos.z});
@@ -113,7 +114,7 @@ pf::Routine CrowdController::StartMoveAttack(float delay, pf::SceneObject* targe
     pf::Vec3 at = target ? target->position() : object().position();
     beginRun(3, {at.x, at.y, at.z - 1});
     co_await pf::seconds(0.2f);
-    playState(target, "fight1");
+    playOn(target, "fight1");
 }
 
 pf::Routine CrowdController::StartMoveToMergeQueen(pf::Vec3 target, float delay) {

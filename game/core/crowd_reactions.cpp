@@ -1,7 +1,6 @@
 // The member's own trigger contacts: tested in a fixed order, only the first match acts.
 #include "game/core/crowd_controller.h"
 
-#include "game/core/crowd_links.h"
 #include "game/core/scene_effects.h"
 #include "game/meta/audio_manager.h"
 #include "platform/physics/box_volume.h"
@@ -35,7 +34,7 @@ void CrowdController::onRewardBox(pf::SceneObject& box) {
 }
 
 void CrowdController::onDiamond(pf::SceneObject& diamond) {
-    playState(diamond.parent(), "diamond_get");
+    playOn(diamond.parent(), "diamond_get");
     playSlot(audioManager, kSlotDiamond);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/crowd_controller.h"
 #include "game/meta/audio_manager.h"
+#include "platform/anim/animation_player.h"
 #include "platform/scene/scene_object.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void registerCrowdComponents(pf::Registry& reg) {
     using C = CrowdController;
     reg.add<C>()
         .field<&C::baseLocalPosition>("baseLocalPosition")
+        .field<&C::animator>("animator")
         .field<&C::state>("state")
         .field<&C::targetPos>("targetPos")
         .field<&C::startRunningPos>("startRunningPos")

@@ -132,7 +132,9 @@ private:
 // ---- templates ----
 
 template <class T> T* SceneObject::add() {
-    return static_cast<T*>(attach(std::make_unique<T>(), ComponentType::of<T>()));
+    T* c = static_cast<T*>(attach(std::make_unique<T>(), ComponentType::of<T>()));
+    if (!blueprint_) c->onCreated();  // like add(type): a box added in code takes part in physics
+    return c;
 }
 
 template <class T> T* SceneObject::get() const {

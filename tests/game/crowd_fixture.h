@@ -1,0 +1,71 @@
+#pragma once
+// A tiny level for crowd member tests: a rig with a crowd group, members hung under it, and
+// the real loop driven in frames of 1/16 s (exact in binary, so run times land on the frame).
+#include <gtest/gtest.h>
+
+#include "game/core/crowd_controller.h"
+#include "game/core/queen_handler.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
+#include "platform/physics/rigid_body.h"
+
+namespace crowdtest {
+
+constexpr float kFrame = 1.f / 16.f;
+
+inline void expectNear(pf::Vec3 a, pf::Vec3 b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class CrowdFixture : public ::testing::Test {
+protected:
+    pf::Engine engine;
+    pf::SceneObject& rig = engine.world.create("Rig");
+    pf::SceneObject& group = engine.world.create("CrowdGroup", &rig);
+
+    CrowdFixture() {
+        engine.log.keepLines(true);
+        game::QueenHandler::activeBridge = nullptr;
+        game::QueenHandler::temporaryMinus = 0;
+    }
+    ~CrowdFixture() override {
+        game::QueenHandler::activeBridge = nullptr;
+        game::QueenHandler::temporaryMinus = 0;
+    }
+
+    // A member as the template makes it: a kinematic body, its own box, the named children.
+    game::CrowdController& addMember(pf::Vec3 slot) {
+        pf::SceneObject& m = engine.world.create("CrowdMember", &group);
+        auto* body = m.add<pf::RigidBody>();
+        body->isKinematic = true;
+        body->useGravity = false;
+        body->constraints = pf::FreezeRotation;
+        m.add<pf::BoxVolume>()->size = {0.6f, 2, 0.6f};
+        for (const char* name : {"ps_changeColor 2", "Trail", "ps_fightSmall", "Human"})
+            engine.world.create(name, &m);
+        engine.world.create("ps_DeadBlue", &m).setActive(false);
+        pf::SceneObject& gymnist = engine.world.create("gymnist", &m);
+        gymnist.add<pf::BoxVolume>()->setEnabled(false);
+        pf::SceneObject& merge = engine.world.create("ps_crowdCombine", &m);
+        merge.setActive(false);
+        auto* c = m.add<game::CrowdController>();
+        c->ps_crowdCombine = &merge;
+        c->setBaseLocalPosition(slot, slot);
+        return *c;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+
+    bool logged(const std::string& line) const {
+        for (const auto& l : engine.log.lines())
+            if (l == line) return true;
+        return false;
+    }
+};
+
+}  // namespace crowdtest
