@@ -116,7 +116,7 @@ struct ContentLoader::Impl {
         SpecReader reader{registry, sources, path.string(), true};
         p.tree = std::make_unique<std::vector<ObjectSpec>>();
         p.tree->push_back(reader.readTemplate(readJsonFile(path)));
-        resolveReferences(*p.tree, nullptr);
+        resolveReferences(*p.tree, TreeKind::Template, nullptr);
         session->reading.pop_back();
         p.state = Pending::State::Ready;
     }
@@ -215,7 +215,7 @@ void ContentLoader::loadScene(const std::string& name) {
     m.withSession([&] {
         roots = readSceneFile(scenePath(name), name, m.registry, m.sources);
         m.readQueued();
-        resolveReferences(roots, &m.engine.world);
+        resolveReferences(roots, TreeKind::Scene, &m.engine.world);
         m.commit();
     });
     buildScene(m.engine.world, roots);
@@ -226,7 +226,7 @@ void ContentLoader::checkScene(const std::string& name) {
     m.withSession([&] {
         std::vector<ObjectSpec> roots = readSceneFile(scenePath(name), name, m.registry, m.sources);
         m.readQueued();
-        resolveReferences(roots, &m.engine.world);
+        resolveReferences(roots, TreeKind::Scene, &m.engine.world);
     });
 }
 

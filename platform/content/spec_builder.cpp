@@ -47,7 +47,8 @@ const ObjectSpec* childNamed(const ObjectSpec& o, std::string_view name) {
 
 class Resolver {
 public:
-    Resolver(const std::vector<ObjectSpec>& roots, const World* world) : roots_(roots), world_(world) {}
+    Resolver(const std::vector<ObjectSpec>& roots, TreeKind kind, const World* world)
+        : roots_(roots), scene_(kind == TreeKind::Scene), world_(world) {}
 
     void walk(ObjectSpec& o) {
         chain_.push_back(&o);
@@ -92,15 +93,8 @@ private:
     }
 
     const ObjectSpec* findAbsolute(const std::string& path) const {
-        const std::size_t slash = path.find('/', 1);
-        const std::string rootName = path.substr(1, slash == std::string::npos ? std::string::npos : slash - 1);
-        for (const ObjectSpec& r : roots_) {
-            if (r.name != rootName) continue;
-            std::vector<const ObjectSpec*> chain{&r};
-            if (const ObjectSpec* s = follow(chain, slash == std::string::npos ? "" : path.substr(slash + 1)))
-                return s;
-        }
-        return nullptr;
+        std::vector<const ObjectSpec*> chain;  // empty: the scene's level, above its roots
+        return follow(chain, path.substr(1));
     }
 
     const ObjectSpec* findRelative(const std::string& path) const {
@@ -108,8 +102,9 @@ private:
         return follow(chain, path);
     }
 
-    // Walks `path` from the last object of `chain` (its ancestors before it, for "..").
-    static const ObjectSpec* follow(std::vector<const ObjectSpec*>& chain, const std::string& path) {
+    // Walks `path` from the last object of `chain` (its ancestors before it, for "..");
+    // an empty chain stands for the scene's level, where names are roots.
+    const ObjectSpec* follow(std::vector<const ObjectSpec*>& chain, const std::string& path) const {
         std::size_t from = 0;
         while (from <= path.size()) {
             std::size_t slash = path.find('/', from);
@@ -118,18 +113,26 @@ private:
             from = slash + 1;
             if (part.empty() || part == ".") continue;
             if (part == "..") {
+                if (chain.empty() || (!scene_ && chain.size() == 1)) return nullptr;
                 chain.pop_back();
-                if (chain.empty()) return nullptr;
                 continue;
             }
-            const ObjectSpec* next = childNamed(*chain.back(), part);
+            const ObjectSpec* next = chain.empty() ? rootNamed(part) : childNamed(*chain.back(), part);
             if (!next) return nullptr;
             chain.push_back(next);
         }
-        return chain.back();
+        return chain.empty() ? nullptr : chain.back();
+    }
+
+    const ObjectSpec* rootNamed(std::string_view name) const {
+        if (!scene_) return nullptr;
+        for (const ObjectSpec& r : roots_)
+            if (r.name == name) return &r;
+        return nullptr;
     }
 
     const std::vector<ObjectSpec>& roots_;
+    bool scene_;
     const World* world_;
     std::vector<ObjectSpec*> chain_;
 };
@@ -208,8 +211,8 @@ private:
 
 }  // namespace
 
-void resolveReferences(std::vector<ObjectSpec>& roots, const World* world) {
-    Resolver r(roots, world);
+void resolveReferences(std::vector<ObjectSpec>& roots, TreeKind kind, const World* world) {
+    Resolver r(roots, kind, world);
     for (ObjectSpec& root : roots) r.walk(root);
 }
 

@@ -9,10 +9,12 @@ namespace pf {
 
 class World;
 
-// Resolves every object and component reference in the trees. Absolute paths look in
-// `roots` and then among the world's objects (those kept across loads); `world` may be null.
-// Throws ContentError (DanglingReference).
-void resolveReferences(std::vector<ObjectSpec>& roots, const World* world);
+// Resolves every object and component reference in the trees. In a scene, absolute paths
+// look in `roots` and then among the world's objects (those kept across loads; `world` may
+// be null), and ".." above a root reaches the scene's roots ("../Sibling"). A template's one
+// root is its top. Throws ContentError (DanglingReference).
+enum class TreeKind { Scene, Template };
+void resolveReferences(std::vector<ObjectSpec>& roots, TreeKind kind, const World* world);
 
 // Builds scene objects from resolved trees; every component hears onCreated once all of
 // them exist and every reference is set. Returns the roots, in file order.

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "content_fixture.h"
+
+using namespace content_test;
+using pf::ContentErrorId;
+
+namespace {
+
+struct BadCase {
+    const char* what;
+    std::map<std::string, std::string> files;  // besides the scene A
+    const char* scene;
+    ContentErrorId id;
+    const char* file;   // the file the message names (relative to the content dir)
+    const char* place;
+};
+
+const char* kGoodTemplate = R"({"name": "T", "components": [{"type": "Buddy"}]})";
+
+const BadCase kCases[] = {
+    {"bad JSON", {}, "{\"objects\": [\n  {\"name\": \"a\",}\n]}", ContentErrorId::BadJson, "scenes/A.json",
+     "line 2, column 16"},
+    {"unknown key on an object", {}, R"({"objects": [{"name": "a", "postion": [0, 0, 0]}]})",
+     ContentErrorId::UnknownKey, "scenes/A.json", "/objects/0/postion"},
+    {"unknown key on the scene", {}, R"({"objects": [], "object": []})", ContentErrorId::UnknownKey,
+     "scenes/A.json", "/object"},
+    {"unknown component", {}, R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+     ContentErrorId::UnknownComponent, "scenes/A.json", "/objects/0/components/0/type"},
+    {"unknown field", {}, R"({"objects": [{"name": "a", "components": [{"type": "Buddy", "cuont": 1}]}]})",
+     ContentErrorId::UnknownField, "scenes/A.json", "/objects/0/components/0/cuont"},
+    {"wrong type: fraction for an int", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Buddy", "count": 1.5}]}]})", ContentErrorId::WrongType,
+     "scenes/A.json", "/objects/0/components/0/count"},
+    {"wrong type: two numbers for a position", {}, R"({"objects": [{"name": "a", "children": [{"name": "b", "position": [1, 2]}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/children/0/position"},
+    {"dangling reference", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "targets": ["/a", "/b"]}]}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/components/0/targets/1"},
+    {"component reference to an object without it", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "buddy": "."}]}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/components/0/buddy"},
+    {"absolute reference inside a template",
+     {{"templates/T.json", R"({"name": "T", "components": [{"type": "Everything", "target": "/a"}]})"}},
+     R"({"objects": [{"name": "a"}, {"template": "T"}]})", ContentErrorId::DanglingReference, "templates/T.json",
+     "/components/0/target"},
+    {"override path leads nowhere", {{"templates/T.json", kGoodTemplate}},
+     R"({"objects": [{"template": "T", "overrides": {"Nobody/Here": {"active": false}}}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/overrides/Nobody~1Here"},
+    {"missing template", {}, R"({"objects": [{"template": "Gone"}]})", ContentErrorId::MissingTemplate,
+     "scenes/A.json", "/objects/0/template"},
+    {"missing template in a field", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "spawn": "Gone"}]}]})",
+     ContentErrorId::MissingTemplate, "scenes/A.json", "/objects/0/components/0/spawn"},
+    {"template cycle",
+     {{"templates/T.json", R"({"name": "T", "children": [{"template": "U"}]})"},
+      {"templates/U.json", R"({"name": "U", "children": [{"template": "T"}]})"}},
+     R"({"objects": [{"template": "T"}]})", ContentErrorId::TemplateCycle, "templates/U.json",
+     "/children/0/template"},
+    {"broken template", {{"templates/T.json", R"({"name": "T", "components": [{"type": "Buddy", "count": "1"}]})"}},
+     R"({"objects": [{"template": "T"}]})", ContentErrorId::WrongType, "templates/T.json", "/components/0/count"},
+    {"missing clip", {}, R"({"objects": [{"name": "a", "components": [{"type": "Everything", "clips": ["x"]}]}]})",
+     ContentErrorId::MissingClip, "scenes/A.json", "/objects/0/components/0/clips/0"},
+    {"bad clip", {{"sounds/x.wav", wavBytes(1, 8, 1, {0})}},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "clip": "x"}]}]})", ContentErrorId::BadClip,
+     "sounds/x.wav", "fmt chunk"},
+    {"missing scene", {}, nullptr, ContentErrorId::MissingScene, "scenes/A.json", "file"},
+};
+
+class RefusedFiles : public testing::TestWithParam<BadCase> {};
+
+}  // namespace
+
+TEST_P(RefusedFiles, NameTheKindTheFileAndThePlaceAndBuildNothing) {
+    const BadCase& c = GetParam();
+    ContentDir dir;
+    for (const auto& [path, text] : c.files) dir.write(path, text);
+    if (c.scene) dir.write("scenes/A.json", c.scene);
+    Loaded l(dir);
+    l.engine.world.create("KeptBefore");
+
+    try {
+        l.loader->loadScene("A");
+        FAIL() << "loaded a broken scene";
+    } catch (const pf::ContentError& e) {
+        EXPECT_EQ(e.id(), c.id) << e.what();
+        EXPECT_EQ(e.file(), (dir.path() / c.file).string());
+        EXPECT_EQ(e.place(), c.place);
+        EXPECT_EQ(std::string(e.what()).rfind(e.file() + ": " + e.place() + ": ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(l.engine.world.objectCount(), 1u);
+    EXPECT_FALSE(l.engine.library.hasBlueprint("T"));
+
+    // The checker sees the same problem.
+    if (c.scene) {
+        auto problem = pf::checkFile(testRegistry(), dir.path() / "scenes/A.json");
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->id(), c.id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, RefusedFiles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<BadCase>& info) {
+                             std::string n;
+                             for (const char* p = info.param.what; *p; ++p) n += std::isalnum(*p) ? *p : '_';
+                             return n;
+                         });
+
+TEST(ContentErrors, EveryIdHasItsOwnSlug) {
+    EXPECT_STREQ(pf::contentErrorSlug(ContentErrorId::BadJson), "bad-json");
+    EXPECT_STREQ(pf::contentErrorSlug(ContentErrorId::DanglingReference), "dangling-reference");
+    EXPECT_STREQ(pf::contentErrorSlug(ContentErrorId::MissingScene), "missing-scene");
+}
+
+TEST(ContentErrors, ARefusedSceneLoadedByTheLoopEndsTheFrameWithTheError) {
+    ContentDir dir;
+    dir.write("scenes/Good.json", R"({"objects": [{"name": "g"}]})");
+    dir.write("scenes/Bad.json", R"({"objects": [{"name": "b", "components": [{"type": "Nope"}]}]})");
+    Loaded l(dir);
+    l.engine.loadScene("Good");
+    l.engine.world.requestLoad("Bad");
+    EXPECT_THROW(l.engine.frame(1.f / 60), pf::ContentError);
+}
