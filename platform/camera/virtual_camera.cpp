@@ -6,13 +6,9 @@
 
 namespace pf {
 
-namespace {
-std::uint64_t nextActivation = 0;
-}
-
 void VirtualCamera::noteActive() {
     const std::uint64_t frame = engine().time.frameCount;
-    if (!seen_ || frame > lastSeenFrame_ + 1) activation_ = ++nextActivation;
+    if (!seen_ || frame > lastSeenFrame_ + 1) activation_ = frame + 1;  // + 1: 0 means never
     seen_ = true;
     lastSeenFrame_ = frame;
 }

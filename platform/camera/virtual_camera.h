@@ -1,7 +1,7 @@
 #pragma once
 // A candidate view. Cameras are switched by activating their objects: the live camera is
 // the highest-priority one that is enabled on an active object; among equals, the most
-// recently activated, then the one created first.
+// recently activated (by frame), then the one created first.
 #include <cstdint>
 
 #include "platform/math/vec.h"
@@ -22,7 +22,7 @@ public:
     Vec3 followOffset;             // world axes
     Vec3 lookAtOffset;
 
-    // Order of the latest activation, larger = later; 0 before any.
+    // When it was last activated, larger = later (frames: cameras shown in one frame tie); 0 never.
     std::uint64_t activationOrder() const { return activation_; }
     // Notes that the camera is active in the current frame; a gap since the previous note
     // counts as a fresh activation. Called by onFrame and by liveCamera.

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "content_fixture.h"
+#include "platform/anim/animation_json.h"
+#include "platform/anim/animation_player.h"
+#include "platform/content/registry.h"
+#include "platform/engine/engine.h"
+
+using namespace pf;
+
+namespace {
+
+// A quarter turn about z over one second, on the child "Door" (the shape of an opening gate).
+AnimationClip quarterTurn(bool loop) {
+    AnimationClip clip;
+    clip.name = "open";
+    clip.length = 1;
+    clip.loop = loop;
+    clip.tracks.push_back({"Door", TrackProperty::Rotation, {{0, {0, 0, 0}}, {1, {0, 0, 90}}}});
+    return clip;
+}
+
+struct Gate {
+    Engine e;
+    SceneObject& root = e.world.create("Gate");
+    SceneObject& door = e.world.create("Door", &root);
+    AnimationPlayer& player = *root.add<AnimationPlayer>();
+};
+
+}  // namespace
+
+TEST(AnimationPlayer, LoopingClipWrapsAndOneShotHoldsItsLastKey) {
+    struct Case {
+        bool loop;
+        float expectedZ;
+        bool finished;
+    };
+    for (Case c : {Case{true, 22.5f, false}, Case{false, 90.f, true}}) {
+        Gate g;
+        g.player.clips.push_back(quarterTurn(c.loop));
+        g.player.play("open");
+        for (int i = 0; i < 5; ++i) g.e.frame(0.25f);
+        EXPECT_FLOAT_EQ(g.player.stateTime(), 1.25f) << "loop " << c.loop;
+        EXPECT_NEAR(g.door.localEuler().z, c.expectedZ, 1e-3f) << "loop " << c.loop;
+        EXPECT_EQ(g.player.finished(), c.finished) << "loop " << c.loop;
+        EXPECT_NEAR(g.root.localEuler().z, 0, 1e-4f) << "only the door turns";
+    }
+}
+
+TEST(AnimationPlayer, StateWithoutClipIsRecordedAndTimedAndReplayingItCarriesOn) {
+    Gate g;
+    g.player.speed = 2;
+    g.player.play("run");
+    g.e.frame(0.5f);
+    EXPECT_EQ(g.player.currentState(), "run");
+    EXPECT_EQ(g.player.currentClip(), nullptr);
+    EXPECT_FLOAT_EQ(g.player.stateTime(), 1.f);
+    g.player.play("run");
+    EXPECT_FLOAT_EQ(g.player.stateTime(), 1.f);
+    g.player.restart("run");
+    EXPECT_FLOAT_EQ(g.player.stateTime(), 0.f);
+    g.player.play("idle");
+    EXPECT_EQ(g.player.currentState(), "idle");
+
+    g.player.setEnabled(false);
+    g.e.frame(0.5f);
+    EXPECT_FLOAT_EQ(g.player.stateTime(), 0.f) << "a disabled player keeps its time";
+}
+
+TEST(AnimationPlayer, StartStateAndClipsComeFromAContentFile) {
+    Registry reg;
+    registerPlatformComponents(reg);
+    content_test::ContentDir dir;
+    dir.write("scenes/Swing.json", R"({"objects": [{"name": "Arrow", "components": [
+        {"type": "AnimationPlayer", "state": "swing", "clips": [
+          {"name": "swing", "length": 2, "loop": true, "tracks": [{"path": ".", "property": "rotation",
+            "keys": [{"time": 0, "value": [0, 0, -30]}, {"time": 1, "value": [0, 0, 30]},
+                     {"time": 2, "value": [0, 0, -30]}]}]}]}]}]})");
+    dir.write("scenes/Broken.json", R"({"objects": [{"name": "Arrow", "components": [
+        {"type": "AnimationPlayer", "clips": [{"name": "swing", "tracks": [{"property": "spin", "keys": []}]}]}]}]})");
+    Engine e;
+    loadScene(e, reg, dir.path(), "Swing");
+    SceneObject* arrow = e.world.findByName("Arrow");
+    ASSERT_NE(arrow, nullptr);
+    e.frame(0.5f);
+    EXPECT_EQ(arrow->get<AnimationPlayer>()->currentState(), "swing");
+    EXPECT_NEAR(arrow->localEuler().z, 0, 1e-3f);
+    e.frame(0.5f);
+    EXPECT_NEAR(arrow->localEuler().z, 30, 1e-3f);
+
+    try {
+        loadScene(e, reg, dir.path(), "Broken");
+        FAIL() << "a clip with an unknown property must be refused";
+    } catch (const ContentError& err) {
+        const std::string what = err.what();
+        EXPECT_NE(what.find("Broken.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("tracks[0].property"), std::string::npos) << what;
+    }
+}
+
+TEST(AnimationClips, JsonRoundTripKeepsEveryTrack) {
+    std::vector<AnimationClip> clips{quarterTurn(true)};
+    clips[0].tracks.push_back({"Door/Knob", TrackProperty::Scale, {{0.5f, {2, 2, 2}}}});
+    std::vector<AnimationClip> back;
+    std::string error;
+    ASSERT_TRUE(clipsFromJson(back, clipsToJson(clips), error)) << error;
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].tracks.size(), 2u);
+    EXPECT_EQ(back[0].tracks[1].path, "Door/Knob");
+    EXPECT_EQ(back[0].tracks[1].property, TrackProperty::Scale);
+    EXPECT_TRUE(back[0].loop);
+    EXPECT_EQ(back[0].tracks[0].keys[1].value, Vec3(0, 0, 90));
+}
