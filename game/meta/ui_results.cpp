@@ -1,0 +1,93 @@
+// The two result screens of the display, and the burst of diamonds that pays out a win.
+#include <cmath>
+
+#include "platform/math/vec.h"
+
+#include "game/meta/change_scene.h"
+#include "game/meta/ui_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/screen/screen_rect.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kKeyLevel = "level";
+constexpr std::string_view kKeyDiamond = "diamond";
+
+}  // namespace
+
+int UIManager::winBonus(int collected, float multiplier) {
+    return static_cast<int>(std::ceil(static_cast<float>(collected) * multiplier));
+}
+
+void UIManager::ShowWin(float multiplier) {
+    diamond += winBonus(diamond - static_cast<int>(startDiamond), multiplier);
+    startRoutine(PlayDiamond());
+    const int levelPlayed = level;
+    engine().analytics().gameFinished(true, static_cast<float>(power), std::to_string(levelPlayed));
+    engine().log.line("Analytics Win: " + std::to_string(levelPlayed));
+    level += 1;
+    pf::Settings& stored = engine().settings();
+    stored.setInt(kKeyLevel, level);
+    stored.setInt(kKeyDiamond, diamond);
+    if (ChangeScene* sceneMover = chooser()) sceneMover->doSaveRandomLevel();
+    if (BtnNextLevel) BtnNextLevel->setActive(true);
+    tellRunner("win", static_cast<int>(std::lround(multiplier)), levelPlayed);
+}
+
+void UIManager::ShowLose() {
+    engine().analytics().gameFinished(false, 1.0f, std::to_string(level));
+    engine().log.line("Analytics Lose: " + std::to_string(level));
+    // The diamonds picked up before the loss stay in the balance.
+    engine().settings().setInt(kKeyDiamond, diamond);
+    if (BtnRetry) BtnRetry->setActive(true);
+    tellRunner("lose", 0, level);
+}
+
+void UIManager::tellRunner(const char* result, int multiplier, int levelPlayed) {
+    pf::RunOutcome& outcome = engine().outcome;
+    outcome.multiplier = multiplier;
+    outcome.diamonds = diamond;
+    outcome.level = levelPlayed;
+    outcome.decide(result, engine().time.now);
+}
+
+void UIManager::showBurstDiamond(pf::SceneObject* gem) {
+    // On screen a diamond sits where its object sits in the display's frame.
+    if (auto* rect = gem->get<pf::ScreenRect>()) {
+        const pf::Vec3 local = gem->localPosition();
+        rect->anchoredPosition = {local.x, local.y};
+    }
+}
+
+pf::Routine UIManager::PlayDiamond() {
+    int shown = 0;
+    co_await pf::nextPhysicsStep();
+    while (true) {
+        if (pf::SceneObject* gem = diamondsExtra[static_cast<std::size_t>(shown)]) {
+            gem->setActive(true);
+            showBurstDiamond(gem);
+        }
+        if (++shown == kBurstSize) break;
+        co_await pf::nextPhysicsStep();
+    }
+    // Each frame closes a growing share of what is left of each gap.
+    float t = 0;
+    do {
+        for (pf::SceneObject* gem : diamondsExtra) {
+            if (!gem) continue;
+            const pf::Vec3 from = gem->position();
+            const pf::Vec3 to = Diamond ? Diamond->position() : from;
+            gem->setPosition(pf::lerp(from, to, t));
+            showBurstDiamond(gem);
+        }
+        t += engine().time.frameTime;
+        co_await pf::endOfFrame();
+    } while (t < 1);
+    for (pf::SceneObject* gem : diamondsExtra)
+        if (gem) gem->setActive(false);
+    UpdateAmountDiamond();
+}
+
+}  // namespace game
