@@ -5,6 +5,7 @@
 
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
+#include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
@@ -38,6 +39,7 @@ protected:
     // A member as the template makes it: a kinematic body, its own box, the named children.
     game::CrowdController& addMember(pf::Vec3 slot) {
         pf::SceneObject& m = engine.world.create("CrowdMember", &group);
+        m.add<pf::AnimationPlayer>();
         auto* body = m.add<pf::RigidBody>();
         body->isKinematic = true;
         body->useGravity = false;
@@ -54,6 +56,23 @@ protected:
         c->ps_crowdCombine = &merge;
         c->setBaseLocalPosition(slot, slot);
         return *c;
+    }
+
+    // An enemy figure as the lone enemy template has it.
+    pf::SceneObject& addEnemy(pf::Vec3 at) {
+        pf::SceneObject& e = engine.world.create("Enemy");
+        e.add<pf::AnimationPlayer>();
+        for (const char* name : {"gymnist", "Human", "ps_fightSmall"}) engine.world.create(name, &e);
+        engine.world.create("ps_DeadBrown", &e).setActive(false);
+        e.setPosition(at);
+        return e;
+    }
+
+    static std::string animState(const game::CrowdController& c) {
+        return c.object().get<pf::AnimationPlayer>()->currentState();
+    }
+    static bool childActive(const pf::SceneObject& o, const char* name) {
+        return o.childNamed(name)->activeSelf();
     }
 
     void frames(int n) {

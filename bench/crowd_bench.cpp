@@ -1,0 +1,214 @@
+// The crowd at scale: a formation of followers under the moving rig with triggers along the
+// track, a multiply order served in batches, and the heap a follower costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "game/core/crowd_controller.h"
+#include "game/core/queen_handler.h"
+#include "game/core/z_mover.h"
+#include "game/game_registry.h"
+#include "platform/content/content_loader.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
+#include "platform/physics/rigid_body.h"
+
+// ---- counting the heap ----
+
+namespace {
+std::size_t gBytes = 0;
+std::size_t gCalls = 0;
+}  // namespace
+
+namespace {
+[[gnu::noinline]] void* take(std::size_t n) {
+    gBytes += n;
+    ++gCalls;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void give(void* p) noexcept { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t n) { return take(n); }
+void* operator new[](std::size_t n) { return take(n); }
+void operator delete(void* p) noexcept { give(p); }
+void operator delete[](void* p) noexcept { give(p); }
+void operator delete(void* p, std::size_t) noexcept { give(p); }
+void operator delete[](void* p, std::size_t) noexcept { give(p); }
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kTriggers = 300;
+constexpr float kTriggerSpacing = 4;
+constexpr float kTrackLength = kTriggers * kTriggerSpacing;
+
+// A level built in code around the real templates: the rig with the queen and the crowd
+// group, and a row of triggers along the track that every follower passes through.
+struct CrowdLevel {
+    pf::Engine engine;
+    pf::Registry registry;
+    std::shared_ptr<pf::ContentLoader> content;
+    pf::SceneObject* rig = nullptr;
+    pf::SceneObject* group = nullptr;
+    game::QueenHandler* queen = nullptr;
+
+    CrowdLevel() {
+        pf::registerPlatformComponents(registry);
+        game::registerGameComponents(registry);
+        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
+        pf::World& w = engine.world;
+        rig = &w.create("Rig");
+        rig->add<game::ZMover>()->speedZ = 20;
+        pf::SceneObject& q = w.create("Queen", rig);
+        q.setTag("Queen");
+        auto* body = q.add<pf::RigidBody>();
+        body->isKinematic = true;
+        q.add<pf::BoxVolume>()->size = {0.8f, 2, 0.8f};
+        group = &w.create("CrowdGroup", rig);
+        queen = q.add<game::QueenHandler>();
+        queen->PrefabCrowd = &content->loadTemplate("CrowdMember");
+        queen->CrowdGroup = group;
+        for (int i = 0; i < kTriggers; ++i) {
+            pf::SceneObject& t = w.create("Marker");
+            t.setTag("MoveMid");
+            auto* box = t.add<pf::BoxVolume>();
+            box->isTrigger = true;
+            box->size = {18, 3, 0.5f};
+            t.setPosition({0, 1, (i + 1) * kTriggerSpacing});
+        }
+        engine.frame(kFrame);  // the queen starts and makes her pool
+    }
+
+    void order(int count, int batch) {
+        queen->targetSizeToCreate = count;
+        queen->countToMake = batch;
+        queen->timerDelaySpawn = 0.02f;
+    }
+    void grow(int followers) {
+        order(followers, (followers + 9) / 10);
+        while (queen->groupSize < followers) engine.frame(kFrame);
+        for (int i = 0; i < 40; ++i) engine.frame(kFrame);  // everyone has taken its slot
+    }
+    // The rig runs along the track and starts over at its end.
+    void frame() {
+        engine.frame(kFrame);
+        if (rig->position().z > kTrackLength) rig->setPosition({0, 0, 0});
+    }
+};
+
+void BM_FormationFrame(benchmark::State& state) {
+    const int followers = static_cast<int>(state.range(0));
+    CrowdLevel level;
+    level.grow(followers);
+    for (auto _ : state) level.frame();
+    state.counters["followers"] = followers;
+    state.counters["triggers"] = kTriggers;
+    state.counters["physics_boxes"] = static_cast<double>(level.engine.physics.boxCount());
+}
+
+// One multiply order of 1,000 followers served in batches of 100: the slowest frame, and how
+// many template copies and heap blocks each follower made once the pool was empty.
+void BM_MultiplyOrder(benchmark::State& state) {
+    double slowestMs = 0, copiesPerFollower = 0, bytesPerFollower = 0, blocksPerFollower = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<CrowdLevel>();
+        level->order(1000, 100);
+        std::size_t bytesAfterPool = 0, callsAfterPool = 0, objectsAfterPool = 0;
+        int followersAfterPool = 0;
+        state.ResumeTiming();
+        while (level->queen->targetSizeToCreate > 0 || level->queen->groupSize < 1000) {
+            const int sizeBefore = level->queen->groupSize;
+            const std::size_t bytes0 = gBytes, calls0 = gCalls, objects0 = level->engine.world.objectCount();
+            auto t0 = std::chrono::steady_clock::now();
+            level->engine.frame(kFrame);
+            auto t1 = std::chrono::steady_clock::now();
+            slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(t1 - t0).count());
+            if (sizeBefore >= game::QueenHandler::kPoolSize) {
+                bytesAfterPool += gBytes - bytes0;
+                callsAfterPool += gCalls - calls0;
+                objectsAfterPool += level->engine.world.objectCount() - objects0;
+                followersAfterPool += level->queen->groupSize - sizeBefore;
+            }
+        }
+        state.PauseTiming();
+        const auto* prototype = level->queen->PrefabCrowd->root;
+        const std::size_t objectsPerCopy = 1 + prototype->childCount();  // the template is flat
+        if (followersAfterPool > 0) {
+            copiesPerFollower = double(objectsAfterPool) / objectsPerCopy / followersAfterPool;
+            bytesPerFollower = double(bytesAfterPool) / followersAfterPool;
+            blocksPerFollower = double(callsAfterPool) / followersAfterPool;
+        }
+        level.reset();
+        state.ResumeTiming();
+    }
+    state.counters["slowest_frame_ms"] = slowestMs;
+    state.counters["template_copies_per_follower"] = copiesPerFollower;
+    state.counters["spawn_bytes_per_follower"] = bytesPerFollower;
+    state.counters["spawn_blocks_per_follower"] = blocksPerFollower;
+}
+
+// What a follower keeps on the heap: every object, component and list entry of one copy.
+void BM_MemoryPerFollower(benchmark::State& state) {
+    double bytesPerFollower = 0, blocksPerFollower = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CrowdLevel level;
+        const pf::Blueprint& bp = *level.queen->PrefabCrowd;
+        constexpr int kCopies = 1000;
+        // Lists of the world grow once here so that the copies below pay only for themselves.
+        level.engine.world.create("Warmup");
+        const std::size_t bytes0 = gBytes, calls0 = gCalls;
+        state.ResumeTiming();
+        for (int i = 0; i < kCopies; ++i) level.engine.world.instantiateAsChild(bp, level.group);
+        state.PauseTiming();
+        bytesPerFollower = double(gBytes - bytes0) / kCopies;
+        blocksPerFollower = double(gCalls - calls0) / kCopies;
+        state.ResumeTiming();
+    }
+    state.counters["bytes_per_follower"] = bytesPerFollower;
+    state.counters["blocks_per_follower"] = blocksPerFollower;
+}
+
+}  // namespace
+
+BENCHMARK(BM_FormationFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MultiplyOrder)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerFollower)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Prints the ratio of the 10,000 and 1,000 follower frames after the usual report.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_name.function_name == "BM_FormationFrame" && r.iterations > 0) {
+                const double us = r.GetAdjustedRealTime();
+                if (r.run_name.args == "1000") small_ = us;
+                if (r.run_name.args == "10000") large_ = us;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (small_ > 0 && large_ > 0)
+            std::printf("formation frame: 1,000 followers %.3f ms, 10,000 followers %.3f ms, ratio %.2f\n",
+                        small_ / 1000, large_ / 1000, large_ / small_);
+    }
+
+private:
+    double small_ = 0, large_ = 0;
+};
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
