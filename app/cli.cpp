@@ -2,19 +2,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/check_command.h"
+#include "app/desktop/desktop_commands.h"
+#include "app/run_command.h"
+
 namespace app {
 
 int runCommandLine(int argc, char** argv) {
     CLI::App cli{"Retinue: a lane runner with a crowd"};
     cli.require_subcommand(1);
-    cli.add_subcommand("run", "Play a scene headless and print its log and result");
-    cli.add_subcommand("check", "Check content files");
+    int status = 0;
+    addRunCommand(cli, status);
+    addCheckCommand(cli, status);
+    addDesktopCommands(cli, status);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -1,0 +1,10 @@
+#pragma once
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+// `retinue check [FILE...]`: checks content files (every file under content/ when none are
+// named); one line per problem on standard output, exit 1 when there is any.
+void addCheckCommand(CLI::App& cli, int& status);
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+bool parseNumber(const std::string& word, double& out) {
+    std::size_t used = 0;
+    try {
+        out = std::stod(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size() && std::isfinite(out);
+}
+
+bool parseKind(const std::string& word, pf::PointerEvent::Kind& out) {
+    if (word == "down") out = pf::PointerEvent::Kind::Down;
+    else if (word == "move") out = pf::PointerEvent::Kind::Move;
+    else if (word == "up") out = pf::PointerEvent::Kind::Up;
+    else return false;
+    return true;
+}
+
+// One line without its comment; false with `why` when it is not an event.
+bool parseLine(const std::string& line, ScriptEvent& out, std::string& why) {
+    std::istringstream words(line);
+    std::string time, kind, x, y, extra;
+    words >> time >> kind >> x >> y;
+    double t = 0, px = 0, py = 0;
+    if (!parseNumber(time, t) || t < 0) why = "a time in seconds (0 or more) first, not \"" + time + "\"";
+    else if (!parseKind(kind, out.event.kind)) why = "down, move or up after the time, not \"" + kind + "\"";
+    else if (!parseNumber(x, px) || !parseNumber(y, py)) why = "two pixel coordinates X Y after \"" + kind + "\"";
+    else if (words >> extra) why = "nothing after X Y, not \"" + extra + "\"";
+    else {
+        out.seconds = t;
+        out.event.position = {float(px), float(py)};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScriptEvent> parseInputScript(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptEvent> events;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        ScriptEvent e{};
+        std::string why;
+        if (!parseLine(line, e, why))
+            throw ScriptError(fileName + ":" + std::to_string(number) + ": expected `SECONDS down|move|up X Y`: " + why);
+        events.push_back(e);
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.seconds < b.seconds; });
+    return events;
+}
+
+std::vector<ScriptEvent> readInputScript(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScriptError(file.string() + ": cannot read the input script");
+    std::stringstream text;
+    text << in.rdbuf();
+    return parseInputScript(text.str(), file.string());
+}
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "app/run_command.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/run_report.h"
+#include "app/session.h"
+
+namespace app {
+
+namespace {
+
+struct RunOptions {
+    std::string scene;
+    std::string input;
+    float frameTime = 1.f / 60;
+    double seconds = -1;  // not given
+    bool untilResult = false;
+    std::uint64_t seed = 1;
+    std::string dataDir;
+    std::string screen = "1080x1920";
+    std::vector<std::string> reports;
+};
+
+constexpr double kDefaultSeconds = 10;
+constexpr double kGiveUpSeconds = 600;    // --until-result without --seconds
+constexpr double kAfterResultSeconds = 1;  // game time shown after the result is decided
+
+bool parseScreen(const std::string& text, int& w, int& h) {
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0;
+}
+
+// Run time by frames, so that float sums of frame times do not add or drop a frame.
+double runTime(const Session& s, const RunOptions& o) { return double(s.frames()) * double(o.frameTime); }
+
+bool finished(const Session& s, const pf::Engine& e, const RunOptions& o, double limit) {
+    if (runTime(s, o) >= limit - 1e-6) return true;
+    return o.untilResult && e.outcome.decidedAt >= 0 && s.gameTime() >= e.outcome.decidedAt + kAfterResultSeconds - 1e-9;
+}
+
+nlohmann::ordered_json closingLine(const Session& s, pf::Engine& e, const RunOptions& o) {
+    nlohmann::ordered_json out;
+    out["scene"] = e.world.activeSceneName();
+    out["result"] = e.outcome.result;
+    out["multiplier"] = e.outcome.multiplier;
+    out["diamonds"] = e.outcome.diamonds;
+    out["level"] = e.outcome.level;
+    out["frames"] = s.frames();
+    out["seconds"] = std::round(runTime(s, o) * 1e6) / 1e6;
+    if (!o.reports.empty()) {
+        nlohmann::ordered_json report = nlohmann::ordered_json::object();
+        for (const std::string& what : o.reports) report[what] = readReport(e.world, what);
+        out["report"] = report;
+    }
+    return out;
+}
+
+int run(const RunOptions& o) {
+    SessionOptions so;
+    so.dataDir = o.dataDir;
+    so.seed = o.seed;
+    parseScreen(o.screen, so.screenWidth, so.screenHeight);
+    const std::string scene = o.scene.empty() ? defaultScene(so.contentDir) : o.scene;
+    try {
+        std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
+        Session s(std::move(so));
+        pf::Engine& e = s.engine();
+        e.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
+        s.setScript(std::move(script));
+        s.start(scene);
+        const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
+        while (!finished(s, e, o, limit)) s.step(o.frameTime);
+        std::cout << closingLine(s, e, o).dump() << std::endl;
+        return 0;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "retinue run: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace
+
+void addRunCommand(CLI::App& cli, int& status) {
+    auto o = std::make_shared<RunOptions>();
+    CLI::App* cmd = cli.add_subcommand("run", "Play a scene headless: print its log lines, then one line of JSON");
+    cmd->add_option("--scene", o->scene, "Scene to start (default: Start if there is one, else Sample)");
+    cmd->add_option("--input", o->input, "Input script: one `SECONDS down|move|up X Y` a line");
+    cmd->add_option("--frame-time", o->frameTime, "Fixed frame time in seconds")
+        ->default_str("0.016667")
+        ->check([](const std::string& text) {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            return *end == 0 && v > 0 && v <= 1 ? std::string() : std::string("expected seconds above 0, at most 1");
+        });
+    cmd->add_option("--seconds", o->seconds, "Run time in seconds (default 10; 600 at most with --until-result)")
+        ->check([](const std::string& text) {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            return *end == 0 && v >= 0 && v <= 1e6 ? std::string() : std::string("expected seconds, 0 or more");
+        });
+    cmd->add_flag("--until-result", o->untilResult, "Stop one second after the win or loss is decided");
+    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1);
+    cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
+    cmd->add_option("--screen", o->screen, "Screen size in pixels, WxH")
+        ->default_val("1080x1920")
+        ->check([](const std::string& text) {
+            int w = 0, h = 0;
+            return parseScreen(text, w, h) ? std::string() : std::string("expected WxH, like 1080x1920");
+        });
+    cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
+    cmd->callback([o, &status] { status = run(*o); });
+}
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "app/session.h"
+
+#include <cstdlib>
+
+#include "app/sample_components.h"
+#include "game/game_registry.h"
+#include "platform/analytics/file_analytics.h"
+#include "platform/settings/file_settings.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path SessionOptions::contentDirectory() {
+    const char* env = std::getenv("RETINUE_CONTENT");
+    return env && *env ? fs::path(env) : fs::path(RETINUE_CONTENT_DIR);
+}
+
+const pf::Registry& componentRegistry() {
+    static const pf::Registry reg = [] {
+        pf::Registry r;
+        pf::registerPlatformComponents(r);
+        game::registerGameComponents(r);
+        registerSampleComponents(r);
+        return r;
+    }();
+    return reg;
+}
+
+fs::path dataDirectory(const fs::path& given) {
+    if (!given.empty()) return given;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "retinue";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "retinue";
+}
+
+std::string defaultScene(const fs::path& contentDir) {
+    return fs::is_regular_file(contentDir / "scenes" / "Start.json") ? "Start" : "Sample";
+}
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), engine_(std::make_unique<pf::Engine>()) {
+    pf::Engine& e = *engine_;
+    e.random.reseed(options_.seed);
+    e.input.setScreenSize(options_.screenWidth, options_.screenHeight);
+    if (!options_.inMemory) {
+        dataDir_ = dataDirectory(options_.dataDir);
+        std::error_code ec;
+        fs::create_directories(dataDir_, ec);  // if this fails, the first write says so
+        e.setSettings(std::make_unique<pf::FileSettings>(dataDir_, e.log));
+        e.setAnalytics(std::make_unique<pf::FileAnalytics>(dataDir_, e.log));
+    }
+    content_ = pf::setUpContent(e, componentRegistry(), options_.contentDir);
+}
+
+Session::~Session() = default;
+
+void Session::start(const std::string& scene) {
+    try {
+        engine_->loadScene(scene);
+    } catch (const std::exception& e) {
+        refused(scene, e);
+    }
+    throwDeferred();
+}
+
+void Session::setScript(std::vector<ScriptEvent> events) {
+    script_ = std::move(events);
+    nextEvent_ = 0;
+}
+
+void Session::feedDueEvents(float frameSeconds) {
+    // Frame i covers run time i * frameSeconds; the small margin absorbs rounding of the sum.
+    const double frameTime = double(frames()) * double(frameSeconds);
+    while (nextEvent_ < script_.size() && script_[nextEvent_].seconds <= frameTime + 1e-9)
+        engine_->input.queue(script_[nextEvent_++].event);
+}
+
+void Session::step(float frameSeconds) {
+    feedDueEvents(frameSeconds);
+    try {
+        engine_->frame(frameSeconds);
+    } catch (const pf::ContentError& e) {
+        refused(engine_->world.activeSceneName(), e);
+    }
+    throwDeferred();
+}
+
+void Session::refused(const std::string& scene, const std::exception& e) const {
+    throw SessionError("scene \"" + scene + "\" cannot be loaded: " + e.what());
+}
+
+void Session::throwDeferred() const {
+    if (auto e = content_->takeDeferredError())
+        throw SessionError("scene \"" + engine_->world.activeSceneName() + "\" asked for broken content: " + e->what());
+}
+
+}  // namespace app
