@@ -15,7 +15,7 @@ void buildDemoPicture(int followers, float seconds, Picture& out) {
     for (int i = 0; i < 12; ++i) {
         float z = float(i) * 20.f;
         out.of(Shape::Box).push_back(
-            makeSolid(Mat4::trs({0, -0.5f, z}, {}, {12, 1, 20}), track, {3, 5}, Pattern::Tiles));
+            makeSolid(Mat4::trs({0, -0.5f, z}, {}, {12, 1, 20}), track, {{3, 5}, {0, 0}, Pattern::Tiles}));
         out.of(Shape::Box).push_back(makeSolid(Mat4::trs({-6.25f, 0, z}, {}, {0.5f, 1, 20}), rim));
         out.of(Shape::Box).push_back(makeSolid(Mat4::trs({6.25f, 0, z}, {}, {0.5f, 1, 20}), rim));
     }
@@ -35,8 +35,8 @@ void buildDemoPicture(int followers, float seconds, Picture& out) {
         }
     }
     out.labels.push_back({std::to_string(followers), {0, 3.2f, 0}, 1.2f, {1, 1, 1, 1}});
-    out.screen.push_back({ScreenItem::Kind::Rect, 0, 0, 4000, 90, {0, 0, 0, 0.35f}, "", 0, 0, 0});
-    out.screen.push_back({ScreenItem::Kind::Text, 40, 45, 0, 0, {1, 1, 1, 1}, "LEVEL 1", 40, 0, 0});
+    out.screen.push_back({ScreenItem::Kind::Rect, 0, 0, 4000, 90, {0, 0, 0, 0.35f}, "", 0, 0});
+    out.screen.push_back({ScreenItem::Kind::Text, 40, 45, 0, 0, {1, 1, 1, 1}, "LEVEL 1", 40, 0});
 }
 
 }  // namespace app::gfx

@@ -1,15 +1,56 @@
 #include "app/desktop/desktop_commands.h"
 
-#include <iostream>
+#include <cstdio>
+#include <memory>
+
+#include "app/desktop/play_command.h"
+#include "app/desktop/shot_command.h"
 
 namespace app {
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    char rest = 0;
+    return std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+std::string checkSize(const std::string& text) {
+    int w = 0, h = 0;
+    return parseSize(text, w, h) ? std::string() : std::string("expected WxH, like 540x960");
+}
+
+void addPlay(CLI::App& cli, int& status) {
+    auto o = std::make_shared<PlayOptions>();
+    CLI::App* cmd = cli.add_subcommand("play", "Play in a window (mouse or touch steers)");
+    cmd->add_option("--scene", o->scene, "Scene to start (default: the start scene)");
+    cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
+    cmd->callback([o, &status] { status = playInWindow(*o); });
+}
+
+void addShot(CLI::App& cli, int& status) {
+    auto o = std::make_shared<ShotOptions>();
+    auto size = std::make_shared<std::string>("540x960");
+    CLI::App* cmd = cli.add_subcommand("shot", "Run a scene headless and save one frame as a PNG");
+    cmd->add_option("--scene", o->scene, "Scene to run")->required();
+    cmd->add_option("--input", o->input, "Input script: one `SECONDS down|move|up X Y` a line");
+    cmd->add_option("--at", o->at, "Run time of the frame to draw, seconds")->required()->check(CLI::NonNegativeNumber);
+    cmd->add_option("--out", o->out, "PNG file to write")->required();
+    cmd->add_option("--size", *size, "Picture size in pixels, WxH")->default_val("540x960")->check(checkSize);
+    cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
+    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1);
+    cmd->add_option("--bench", o->benchFrames, "Also draw the frame N more times and print the time per frame")
+        ->check(CLI::Range(1, 100000));
+    cmd->callback([o, size, &status] {
+        parseSize(*size, o->width, o->height);
+        status = takeShot(*o);
+    });
+}
+
+}  // namespace
 
 void addDesktopCommands(CLI::App& cli, int& status) {
-    auto* play = cli.add_subcommand("play", "Play in a window");
-    play->callback([&status] {
-        std::cout << "retinue play: the desktop front end is not built yet; use `retinue run`\n";
-        status = 1;
-    });
+    addPlay(cli, status);
+    addShot(cli, status);
 }
 
 }  // namespace app

@@ -99,7 +99,7 @@ Joints jointsFor(Pose pose, float t) {
 Mat4 limb(pf::Vec3 pivot, float length, float thickness, float swing, float raise) {
     pf::Quat r = pf::Quat::axisAngle({0, 0, 1}, raise) * pf::Quat::axisAngle({1, 0, 0}, swing);
     return Mat4::trs(pivot, r, {1, 1, 1}) *
-           Mat4::trs({0, -length * 0.5f, 0}, {}, {thickness * 2, length, thickness * 2});
+           Mat4::trs({0, -length * 0.5f, 0}, {}, {thickness * 2, length, thickness * 2});  // radius = thickness
 }
 
 pf::Color darker(pf::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -123,14 +123,14 @@ void poseFigure(const FigureLook& f, Picture& out) {
     const Mat4 body = f.root * Mat4::trs({0, j.hipHeight + j.lift, 0}, bodyTurn, {1, 1, 1});
     const pf::Color legs = darker(f.body, 0.55f);
 
-    auto& limbs = out.of(Shape::Limb);
-    limbs.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.8f, 0.78f, 0.56f}), f.body));
-    limbs.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, 0.075f, j.leftArm, -j.armSpread), f.body));
-    limbs.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, 0.075f, j.rightArm, j.armSpread), f.body));
-    limbs.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, 0.095f, j.leftLeg, -j.legSpread), legs));
-    limbs.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, 0.095f, j.rightLeg, j.legSpread), legs));
+    auto& limbs = out.of(Shape::Capsule);
+    limbs.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.4f, 0.78f, 0.28f}), f.body));
+    limbs.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, 0.06f, j.leftArm, -j.armSpread), f.body));
+    limbs.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, 0.06f, j.rightArm, j.armSpread), f.body));
+    limbs.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, 0.08f, j.leftLeg, -j.legSpread), legs));
+    limbs.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, 0.08f, j.rightLeg, j.legSpread), legs));
     const Mat4 head = body * Mat4::trs({0, 0.78f, 0}, pf::Quat::axisAngle({1, 0, 0}, j.headNod), {1, 1, 1}) *
-                      Mat4::trs({0, 0.1f, 0.02f}, {}, {0.6f, 0.32f, 0.6f});
+                      Mat4::trs({0, 0.1f, 0.02f}, {}, {0.3f, 0.32f, 0.3f});
     limbs.push_back(makeSolid(head, kSkin));
 }
 

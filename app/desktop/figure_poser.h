@@ -23,7 +23,7 @@ struct FigureLook {
     Pose pose = Pose::Stand;
 };
 
-// Appends the figure's six parts to the picture's Limb list.
+// Appends the figure's six parts (capsules) to the picture.
 void poseFigure(const FigureLook& figure, Picture& out);
 
 }  // namespace app::gfx

@@ -1,6 +1,7 @@
 #include "app/desktop/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "app/desktop/meshes.h"
@@ -114,7 +115,7 @@ void GlRenderer::buildMeshes() {
 void GlRenderer::drawBatches(Shape shape, std::size_t first, std::size_t count) {
     if (count == 0) return;
     const ShapeMesh& m = meshes_[static_cast<int>(shape)];
-    const GlProgram& program = shape == Shape::Limb ? limb_ : solid_;
+    const GlProgram& program = shape == Shape::Capsule ? limb_ : solid_;
     glUseProgram(program.id());
     glBindVertexArray(m.vao);
     const GLint firstLoc = program.uniform("uFirst");
@@ -301,16 +302,40 @@ void GlRenderer::addRibbon(const Ribbon& r, pf::Vec3 eye) {
 
 void GlRenderer::addScreenItem(const ScreenItem& item) {
     const float none[4] = {0, 0, 0, 0};
-    if (item.kind == ScreenItem::Kind::Text) {
-        float w = font_.width(item.text, item.fontPixels);
-        float midline = (font_.ascent(item.fontPixels) + font_.descent(item.fontPixels)) * 0.5f;
-        pf::Vec3 origin{item.x - w * item.alignX, item.y + midline, 0};
-        addText(item.text, item.fontPixels, origin, {1, 0, 0}, {0, 1, 0}, item.color);
-        return;
+    const float cx = item.x + item.w * 0.5f, cy = item.y + item.h * 0.5f;
+    switch (item.kind) {
+        case ScreenItem::Kind::Text: {
+            float w = font_.width(item.text, item.fontPixels);
+            float midline = (font_.ascent(item.fontPixels) + font_.descent(item.fontPixels)) * 0.5f;
+            pf::Vec3 origin{item.x - w * item.alignX, item.y + midline, 0};
+            addText(item.text, item.fontPixels, origin, {1, 0, 0}, {0, 1, 0}, item.color);
+            return;
+        }
+        case ScreenItem::Kind::Rect: {
+            const pf::Vec3 c[4] = {{item.x, item.y, 0}, {item.x + item.w, item.y, 0},
+                                   {item.x + item.w, item.y + item.h, 0}, {item.x, item.y + item.h, 0}};
+            addQuad(c, none, false, item.color);
+            return;
+        }
+        case ScreenItem::Kind::Diamond: {
+            const pf::Vec3 c[4] = {{cx, item.y, 0}, {item.x + item.w, cy, 0}, {cx, item.y + item.h, 0}, {item.x, cy, 0}};
+            addQuad(c, none, false, item.color);
+            return;
+        }
+        case ScreenItem::Kind::Circle: {
+            constexpr int kSides = 32;
+            for (int i = 0; i < kSides; i += 2) {
+                // Each quad covers two slices of the fan: centre, then three points on the rim.
+                auto rim = [&](int k) {
+                    float a = 2 * pf::kPi * float(k) / kSides;
+                    return pf::Vec3{cx + std::cos(a) * item.w * 0.5f, cy + std::sin(a) * item.h * 0.5f, 0};
+                };
+                const pf::Vec3 c[4] = {{cx, cy, 0}, rim(i), rim(i + 1), rim(i + 2)};
+                addQuad(c, none, false, item.color);
+            }
+            return;
+        }
     }
-    const pf::Vec3 corners[4] = {{item.x, item.y, 0}, {item.x + item.w, item.y, 0},
-                                 {item.x + item.w, item.y + item.h, 0}, {item.x, item.y + item.h, 0}};
-    addQuad(corners, none, false, item.color);
 }
 
 Mat4 inverse(const Mat4& a) {

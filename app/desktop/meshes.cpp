@@ -113,8 +113,7 @@ MeshData buildMesh(Shape shape) {
         case Shape::Box: return box();
         case Shape::Cylinder: return cylinder(20);
         case Shape::Sphere: return capsule(0.5f, 0, 20, 7);
-        case Shape::Capsule: return capsule(0.25f, 0.25f, 16, 4);
-        case Shape::Limb: return cornerQuad();
+        case Shape::Capsule: return cornerQuad();
     }
     return box();
 }

@@ -2,16 +2,26 @@
 
 namespace app::gfx {
 
-SolidInstance makeSolid(const Mat4& model, pf::Color c, pf::Vec2 tiling, Pattern p, float glow) {
+SolidInstance makeSolid(const Mat4& model, pf::Color c, const Surface& surface) {
     SolidInstance s{};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) s.rows[row * 4 + col] = model.at(row, col);
     s.color[0] = c.r; s.color[1] = c.g; s.color[2] = c.b; s.color[3] = c.a;
-    s.tiling[0] = tiling.x;
-    s.tiling[1] = tiling.y;
-    s.pattern = static_cast<float>(p);
-    s.glow = glow;
+    s.tiling[0] = surface.tiling.x;
+    s.tiling[1] = surface.tiling.y;
+    s.offset[0] = surface.offset.x;
+    s.offset[1] = surface.offset.y;
+    s.pattern = static_cast<float>(surface.pattern);
+    s.glow = surface.glow;
     return s;
+}
+
+Pattern patternNamed(std::string_view name) {
+    if (name == "checker") return Pattern::Checker;
+    if (name == "stripes") return Pattern::Stripes;
+    if (name == "tiles" || name == "grid") return Pattern::Tiles;
+    if (name == "dots") return Pattern::Dots;
+    return Pattern::Plain;
 }
 
 void Picture::clear() {

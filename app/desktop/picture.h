@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/desktop/mat4.h"
@@ -12,29 +13,39 @@
 
 namespace app::gfx {
 
-// Unit primitives centred on the origin: box 1x1x1, sphere of diameter 1, cylinder of diameter 1
-// and height 1, capsule of diameter 0.5 and height 1 (caps included). Limb is the capsule drawn
-// as a camera-facing shaded quad instead of a mesh: the figures are many and small on screen,
-// and a software rasteriser pays for every triangle. A limb no longer than it is wide is a ball.
-enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule, Limb };
-constexpr int kShapeCount = 5;
+// Unit primitives centred on the origin, each filling the unit cube: box, sphere, cylinder
+// (axis y) and capsule (axis y; the x and z scales set its radius, the y scale its length, caps
+// included, so the caps stay round). Capsules are drawn as camera-facing shaded quads instead of
+// meshes: the figures' limbs are many and small on screen, and a software rasteriser pays for
+// every triangle. A capsule no longer than it is wide is a ball.
+enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule };
+constexpr int kShapeCount = 4;
 
 // Procedural surface patterns, picked from a renderer's texture name.
 enum class Pattern : std::uint8_t { Plain, Checker, Stripes, Tiles, Dots };
 
-// One primitive: an affine transform (three rows), colour, texture tiling and pattern.
-// The layout is the GL instance attribute layout.
+// One primitive: an affine transform (three rows), colour, texture tiling, offset and pattern.
+// The layout is what the shaders read, six RGBA texels per instance.
 struct SolidInstance {
     float rows[12];
     float color[4];
     float tiling[2];
+    float offset[2];
     float pattern;
     float glow;  // 0 lit, 1 unlit (particles, lamps)
+    float unused[2];
 };
-static_assert(sizeof(SolidInstance) == 20 * sizeof(float));
+static_assert(sizeof(SolidInstance) == 24 * sizeof(float));
 
-SolidInstance makeSolid(const Mat4& model, pf::Color c, pf::Vec2 tiling = {1, 1},
-                        Pattern p = Pattern::Plain, float glow = 0);
+struct Surface {
+    pf::Vec2 tiling{1, 1};
+    pf::Vec2 offset{0, 0};
+    Pattern pattern = Pattern::Plain;
+    float glow = 0;
+};
+
+SolidInstance makeSolid(const Mat4& model, pf::Color c, const Surface& surface = {});
+Pattern patternNamed(std::string_view textureName);
 
 struct CameraView {
     pf::Vec3 eye{0, 6, -10};
@@ -59,14 +70,13 @@ struct Ribbon {
 };
 
 struct ScreenItem {
-    enum class Kind : std::uint8_t { Rect, Text, Image };
+    enum class Kind : std::uint8_t { Rect, Diamond, Circle, Text };
     Kind kind = Kind::Rect;
     float x = 0, y = 0, w = 0, h = 0;  // pixels, origin top left; text: x,y is the anchor point
     pf::Color color;
     std::string text;
     float fontPixels = 32;
     float alignX = 0.5f;  // text: 0 left, 0.5 centre, 1 right of the anchor
-    float cornerRadius = 0;
 };
 
 struct Picture {

@@ -9,7 +9,7 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 // The mesh is stored as many copies one after another; each copy draws the instance whose
-// five texels (three transform rows, colour, then tiling.xy, pattern, glow) it finds here.
+// six texels (three transform rows, colour, tiling.xy + offset.xy, pattern + glow) it finds here.
 // Software rasterisers pay per instance of an instanced draw, so this keeps one draw one pass.
 uniform samplerBuffer uInstances;
 uniform int uFirst;
@@ -21,12 +21,13 @@ out vec2 vUv;
 out vec4 vColor;
 flat out vec2 vPatternGlow;
 void main() {
-    int base = (uFirst + gl_VertexID / uVertsPerCopy) * 5;
+    int base = (uFirst + gl_VertexID / uVertsPerCopy) * 6;
     vec4 iRow0 = texelFetch(uInstances, base);
     vec4 iRow1 = texelFetch(uInstances, base + 1);
     vec4 iRow2 = texelFetch(uInstances, base + 2);
     vec4 iColor = texelFetch(uInstances, base + 3);
-    vec4 iExtra = texelFetch(uInstances, base + 4);
+    vec4 iTiling = texelFetch(uInstances, base + 4);
+    vec2 iLook = texelFetch(uInstances, base + 5).xy;
     vec4 p = vec4(aPos, 1.0);
     vec3 w = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
     // Columns of the linear part; their cross products transform normals under any scale.
@@ -35,9 +36,9 @@ void main() {
     vec3 c2 = vec3(iRow0.z, iRow1.z, iRow2.z);
     vNormal = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * aNormal;
     vWorld = w;
-    vUv = aUv * iExtra.xy;
+    vUv = aUv * iTiling.xy + iTiling.zw;
     vColor = iColor;
-    vPatternGlow = iExtra.zw;
+    vPatternGlow = iLook;
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -77,7 +78,7 @@ void main() {
 }
 )";
 
-// Limbs: capsules drawn as quads turned to the eye, shaded as if round. Same instance texels.
+// Capsules (the figures' limbs among them): drawn as quads turned to the eye, shaded as if round. Same instance texels.
 inline constexpr const char* kLimbVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;  // corner, x and y in -1..1
 uniform samplerBuffer uInstances;
@@ -94,15 +95,15 @@ flat out vec3 vToEye;
 flat out vec4 vColor;
 flat out float vGlow;
 void main() {
-    int base = (uFirst + gl_VertexID / uVertsPerCopy) * 5;
+    int base = (uFirst + gl_VertexID / uVertsPerCopy) * 6;
     vec4 r0 = texelFetch(uInstances, base);
     vec4 r1 = texelFetch(uInstances, base + 1);
     vec4 r2 = texelFetch(uInstances, base + 2);
     vColor = texelFetch(uInstances, base + 3);
-    vGlow = texelFetch(uInstances, base + 4).w;
+    vGlow = texelFetch(uInstances, base + 5).y;
     vec3 centre = vec3(r0.w, r1.w, r2.w);
     vec3 ax = vec3(r0.x, r1.x, r2.x), ay = vec3(r0.y, r1.y, r2.y), az = vec3(r0.z, r1.z, r2.z);
-    float radius = 0.125 * (length(ax) + length(az));
+    float radius = 0.25 * (length(ax) + length(az));
     float halfLength = 0.5 * length(ay);
     vec3 along = halfLength > 1e-6 ? ay * (0.5 / halfLength) : vec3(0.0, 1.0, 0.0);
     vec3 toEye = normalize(uEye - centre);

@@ -1,0 +1,102 @@
+#include "app/desktop/play_command.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/desktop/front_end.h"
+#include "app/desktop/gl_window.h"
+#include "app/desktop/pointer_events.h"
+#include "app/desktop/sound_device.h"
+#include "app/session.h"
+
+namespace app {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) must not leap the game ahead
+
+struct SdlLibrary {
+    SdlLibrary() { SDL_SetMainReady(); }
+    ~SdlLibrary() { SDL_Quit(); }
+};
+
+void attachSound(pf::Engine& engine) {
+    std::string error;
+    if (auto device = SoundDevice::open(error)) {
+        engine.setSoundOutput(std::move(device));
+        return;
+    }
+    engine.log.line("sound: no audio device (" + error + "); playing silent");
+}
+
+// False when the window was closed.
+bool pumpEvents(PointerTranslator& pointer, pf::Input& input) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (auto p = pointer.translate(e)) input.queue(*p);
+    }
+    return open;
+}
+
+void fitScreen(const gfx::GlWindow& window, PointerTranslator& pointer, pf::Input& input, int& w, int& h) {
+    window.drawableSize(w, h);
+    int pw = 1, ph = 1;
+    SDL_GetWindowSize(window.sdl(), &pw, &ph);
+    pointer.setScale(float(w) / float(std::max(pw, 1)), float(h) / float(std::max(ph, 1)));
+    pointer.setDrawableSize(w, h);
+    input.setScreenSize(w, h);
+}
+
+}  // namespace
+
+int playInWindow(const PlayOptions& o) {
+    if (!gfx::displayAvailable() && !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::cerr << "retinue play: no display here; `retinue run` plays the game headless\n";
+        return 1;
+    }
+    SdlLibrary sdl;
+    std::string error;
+    auto window = gfx::GlWindow::open({o.width, o.height, true, "Retinue"}, error);
+    if (!window) {
+        std::cerr << "retinue play: " << error << "; `retinue run` plays the game headless\n";
+        return 1;
+    }
+    FrontEnd front;
+    if (!front.init(error)) {
+        std::cerr << "retinue play: " << error << '\n';
+        return 1;
+    }
+    try {
+        SessionOptions so;
+        so.dataDir = o.dataDir;
+        Session session(std::move(so));
+        pf::Engine& engine = session.engine();
+        engine.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
+        attachSound(engine);
+        PointerTranslator pointer;
+        int w = o.width, h = o.height;
+        float realSeconds = 0;
+        engine.onDraw = [&](pf::Engine& e) { front.draw(e, w, h, realSeconds); };
+        session.start(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (pumpEvents(pointer, engine.input)) {
+            fitScreen(*window, pointer, engine.input, w, h);
+            const Uint64 now = SDL_GetPerformanceCounter();
+            realSeconds = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())), 0.f, kLongestFrame);
+            last = now;
+            session.step(realSeconds);
+            window->present();
+        }
+        engine.onDraw = nullptr;
+    } catch (const std::exception& e) {
+        std::cerr << "retinue play: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,179 @@
+#include "app/desktop/scene_painter.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/desktop/figure_poser.h"
+#include "platform/anim/animation_player.h"
+#include "platform/engine/engine.h"
+#include "platform/look/particle_effect.h"
+#include "platform/look/renderer.h"
+#include "platform/look/trail.h"
+#include "platform/screen/screen_button.h"
+#include "platform/screen/screen_image.h"
+#include "platform/screen/screen_rect.h"
+#include "platform/screen/screen_text.h"
+#include "platform/text/text_label.h"
+
+namespace app {
+namespace {
+
+using gfx::Mat4;
+using gfx::Shape;
+
+bool shows(const pf::Component* c) { return c && c->enabled(); }
+
+Mat4 worldMatrix(const pf::SceneObject& obj) { return Mat4::trs(obj.position(), obj.rotation(), obj.worldScale()); }
+
+// A number in [0, 1) that stays with the object, so that a crowd does not move in lockstep.
+float personalOffset(const pf::SceneObject& obj) {
+    std::uint64_t h = obj.serial() * 0x9E3779B97F4A7C15ull;
+    return float((h >> 40) & 0xFFFF) / 65536.f;
+}
+
+const pf::AnimationPlayer* animationOf(const pf::SceneObject& obj) {
+    for (const pf::SceneObject* o = &obj; o; o = o->parent())
+        if (auto* a = o->get<pf::AnimationPlayer>()) return a;
+    return nullptr;
+}
+
+// Shapes named in content; a figure is posed separately.
+bool shapeNamed(const std::string& name, Shape& out) {
+    if (name == "box") out = Shape::Box;
+    else if (name == "cylinder") out = Shape::Cylinder;
+    else if (name == "sphere") out = Shape::Sphere;
+    else if (name == "capsule") out = Shape::Capsule;
+    else return false;
+    return true;
+}
+
+void addFigure(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& world, gfx::Picture& out) {
+    const pf::AnimationPlayer* anim = animationOf(obj);
+    // The figure's own proportions are 0.5 x 1.8 x 0.5, standing on the bottom of its box.
+    const Mat4 fit = Mat4::trs(r.center - pf::Vec3{0, r.size.y * 0.5f, 0}, {},
+                               {r.size.x / 0.5f, r.size.y / 1.8f, r.size.z / 0.5f});
+    gfx::FigureLook look;
+    look.root = world * fit;
+    look.body = r.color;
+    look.pose = anim ? gfx::poseFromState(anim->currentState()) : gfx::Pose::Stand;
+    look.seconds = (anim ? anim->stateTime() : 0.f) + personalOffset(obj);
+    gfx::poseFigure(look, out);
+}
+
+// A burst computed from its age alone: each particle flies out on its own fixed direction.
+void addParticles(const pf::SceneObject& obj, const pf::ParticleEffect& p, gfx::Picture& out) {
+    if (!p.playing() || p.duration <= 0) return;
+    float age = p.age();
+    if (p.loop) age = std::fmod(age, p.duration);
+    const float t = age / p.duration;
+    const pf::Vec3 origin = obj.position();
+    const bool confetti = p.kind == "confetti", smoke = p.kind == "smoke", sparkle = p.kind == "sparkle";
+    const float gravity = confetti ? 3.f : (smoke ? -0.8f : 6.f);
+    std::uint64_t seed = obj.serial() * 0x2545F4914F6CDD1Dull + 1;
+    for (int i = 0; i < p.count; ++i) {
+        auto next = [&seed] {
+            seed ^= seed << 13; seed ^= seed >> 7; seed ^= seed << 17;
+            return float(seed & 0xFFFFFF) / float(0xFFFFFF);
+        };
+        float a = next() * 2 * pf::kPi, up = 0.3f + next() * 0.7f, speed = p.speed * (0.5f + 0.5f * next());
+        pf::Vec3 dir = pf::normalized({std::cos(a) * (1 - up * 0.5f), up, std::sin(a) * (1 - up * 0.5f)});
+        pf::Vec3 pos = origin + dir * (speed * age * (smoke ? 0.4f : 1.f)) - pf::Vec3{0, 0.5f * gravity * age * age, 0};
+        float size = p.size * (smoke ? 1.f + 2.f * t : 1.f - 0.6f * t);
+        pf::Color c = p.color;
+        c.a *= 1 - t * t;
+        if (confetti) {
+            pf::Quat spin = pf::Quat::euler(age * 400 * next(), age * 300, age * 500 * next());
+            out.of(Shape::Box).push_back(gfx::makeSolid(Mat4::trs(pos, spin, {size, size * 0.15f, size * 0.6f}), c));
+        } else {
+            gfx::Surface s;
+            s.glow = sparkle || p.kind == "burst" ? 1.f : 0.f;
+            out.of(Shape::Capsule).push_back(gfx::makeSolid(Mat4::trs(pos, {}, {size, size, size}), c, s));
+        }
+    }
+}
+
+void addTrail(const pf::Trail& trail, double now, gfx::Picture& out) {
+    const auto& pts = trail.points();
+    if (pts.size() < 2 || trail.width <= 0) return;
+    gfx::Ribbon ribbon;
+    ribbon.width = trail.width;
+    ribbon.color = trail.color;
+    // Newest first, so the ribbon is widest at the object.
+    for (auto it = pts.rbegin(); it != pts.rend(); ++it)
+        if (trail.time <= 0 || now - it->at <= trail.time) ribbon.points.push_back(it->position);
+    if (ribbon.points.size() >= 2) out.ribbons.push_back(std::move(ribbon));
+}
+
+}  // namespace
+
+void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds) {
+    out.clear();
+    figures_ = 0;
+    width_ = width;
+    height_ = height;
+    now_ = engine.time.now;
+    const pf::CameraView view = rig_.update(engine.world, realSeconds);
+    out.camera.eye = view.eye;
+    out.camera.target = view.target;
+    out.camera.fovY = std::clamp(view.fieldOfView, 5.f, 150.f);
+    roots_.clear();
+    engine.world.roots(roots_);
+    for (pf::SceneObject* root : roots_) visit(*root, out);
+}
+
+void ScenePainter::followCamera(pf::Engine& engine, float realSeconds) { rig_.update(engine.world, realSeconds); }
+
+// Parents before children: the screen layer is drawn in this order, later on top.
+void ScenePainter::visit(pf::SceneObject& obj, gfx::Picture& out) {
+    if (!obj.activeInHierarchy() || obj.destroyed()) return;
+    addLook(obj, out);
+    addScreen(obj, out);
+    for (pf::SceneObject* child : obj.children()) visit(*child, out);
+}
+
+void ScenePainter::addLook(pf::SceneObject& obj, gfx::Picture& out) {
+    if (auto* r = obj.get<pf::Renderer>(); shows(r)) {
+        const Mat4 world = worldMatrix(obj);
+        Shape shape;
+        if (r->shape == "figure") {
+            addFigure(obj, *r, world, out);
+            ++figures_;
+        } else if (shapeNamed(r->shape, shape)) {
+            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture), 0};
+            out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
+        }
+    }
+    if (auto* label = obj.get<pf::TextLabel>(); shows(label) && !label->text.empty())
+        out.labels.push_back({label->text, obj.position(), label->size * obj.worldScale().y, label->color});
+    if (auto* p = obj.get<pf::ParticleEffect>(); shows(p)) addParticles(obj, *p, out);
+    if (auto* t = obj.get<pf::Trail>(); shows(t)) addTrail(*t, now_, out);
+}
+
+void ScenePainter::addScreen(pf::SceneObject& obj, gfx::Picture& out) {
+    auto* rect = obj.get<pf::ScreenRect>();
+    if (!rect) return;
+    const pf::PixelRect px = rect->pixelRect(width_, height_);
+    if (auto* image = obj.get<pf::ScreenImage>(); shows(image)) {
+        gfx::ScreenItem item;
+        item.kind = image->shape == "diamond"  ? gfx::ScreenItem::Kind::Diamond
+                    : image->shape == "circle" ? gfx::ScreenItem::Kind::Circle
+                                               : gfx::ScreenItem::Kind::Rect;
+        item.x = px.x; item.y = px.y; item.w = px.width; item.h = px.height;
+        item.color = image->color;
+        if (auto* button = obj.get<pf::ScreenButton>(); button && !button->interactable) item.color.a *= 0.5f;
+        out.screen.push_back(item);
+    }
+    if (auto* text = obj.get<pf::ScreenText>(); shows(text) && !text->text.empty()) {
+        gfx::ScreenItem item;
+        item.kind = gfx::ScreenItem::Kind::Text;
+        item.text = text->text;
+        item.color = text->color;
+        item.fontPixels = text->fontSize * pf::screenScale(width_, height_);
+        item.alignX = text->alignment == "left" ? 0.f : (text->alignment == "right" ? 1.f : 0.5f);
+        item.x = px.x + px.width * item.alignX;
+        item.y = px.y + px.height * 0.5f;
+        out.screen.push_back(item);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// Reads what the scene shows this frame into a Picture: every active object's look (shapes and
+// posed figures), labels, particle bursts, trails, the live camera and the screen layer. Only
+// reads the scene; keeps the blending camera between frames.
+#include <vector>
+
+#include "app/desktop/picture.h"
+#include "platform/camera/camera_rig.h"
+
+namespace pf {
+class Engine;
+class SceneObject;
+}  // namespace pf
+
+namespace app {
+
+class ScenePainter {
+public:
+    // `realSeconds` is the real time since the last paint (the camera blend runs on it).
+    void paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds);
+    // Only moves the camera on (frames that are not drawn still blend it).
+    void followCamera(pf::Engine& engine, float realSeconds);
+    int figuresPainted() const { return figures_; }
+
+private:
+    void visit(pf::SceneObject& obj, gfx::Picture& out);
+    void addLook(pf::SceneObject& obj, gfx::Picture& out);
+    void addScreen(pf::SceneObject& obj, gfx::Picture& out);
+
+    pf::CameraRig rig_;
+    std::vector<pf::SceneObject*> roots_;
+    int width_ = 0, height_ = 0, figures_ = 0;
+    double now_ = 0;
+};
+
+}  // namespace app
