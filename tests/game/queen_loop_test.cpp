@@ -163,3 +163,13 @@ TEST_F(MainLoop, SpawningRunsInEveryStateButTheFallTestOnlyInTheRunningOnes) {
         EXPECT_EQ(queen->isLose, c.fallSeen);
     }
 }
+
+TEST_F(MainLoop, TheSharedRedGateDoesNotOutliveItsScene) {
+    pf::SceneObject& redGate = engine.world.create("RedGate");
+    frames(1);
+    game::QueenHandler::activeBridge = &redGate;
+    game::QueenHandler::temporaryMinus = 2;
+    engine.world.clearScene();  // what a scene load does
+    EXPECT_EQ(game::QueenHandler::activeBridge, nullptr);
+    EXPECT_EQ(game::QueenHandler::temporaryMinus, 2);  // a count, kept as the rules say
+}
