@@ -8,6 +8,7 @@ namespace app {
 void ContactCounter::onContactBegin(pf::BoxVolume& other) {
     ++contacts;
     engine().log.line(label + ": " + other.object().name() + " came in (" + std::to_string(contacts) + ")");
+    if (!result.empty() && engine().outcome.decidedAt < 0) engine().outcome.decide(result, engine().time.now);
 }
 
 void ContactCounter::onContactEnd(pf::BoxVolume& other) {
@@ -15,7 +16,10 @@ void ContactCounter::onContactEnd(pf::BoxVolume& other) {
 }
 
 void registerSampleComponents(pf::Registry& reg) {
-    reg.add<ContactCounter>().field<&ContactCounter::label>("label").field<&ContactCounter::contacts>("contacts");
+    reg.add<ContactCounter>()
+        .field<&ContactCounter::label>("label")
+        .field<&ContactCounter::contacts>("contacts")
+        .field<&ContactCounter::result>("result");
 }
 
 }  // namespace app
