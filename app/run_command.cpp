@@ -65,13 +65,13 @@ int run(const RunOptions& o) {
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.seed = o.seed;
+    so.logSink = [](std::string_view line) { std::cout << line << '\n'; };
     parseScreen(o.screen, so.screenWidth, so.screenHeight);
     const std::string scene = o.scene.empty() ? defaultScene(so.contentDir) : o.scene;
     try {
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
         Session s(std::move(so));
         pf::Engine& e = s.engine();
-        e.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
         s.setScript(std::move(script));
         s.start(scene);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;

@@ -41,6 +41,7 @@ std::string defaultScene(const fs::path& contentDir) {
 Session::Session(SessionOptions options)
     : options_(std::move(options)), engine_(std::make_unique<pf::Engine>()) {
     pf::Engine& e = *engine_;
+    if (options_.logSink) e.log.addSink(options_.logSink);
     e.random.reseed(options_.seed);
     e.input.setScreenSize(options_.screenWidth, options_.screenHeight);
     if (!options_.inMemory) {

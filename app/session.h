@@ -37,6 +37,8 @@ struct SessionOptions {
     bool inMemory = false;  // keep settings and analytics in memory (tests)
     std::uint64_t seed = 1;
     int screenWidth = 1080, screenHeight = 1920;
+    // Installed before anything can log (a damaged settings file is said while loading it).
+    pf::Log::Sink logSink;
 
     // The compiled-in content directory unless $RETINUE_CONTENT names another.
     static std::filesystem::path contentDirectory();

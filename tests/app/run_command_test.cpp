@@ -128,3 +128,13 @@ TEST_F(RunCommand, TheSampleSceneFallsThroughTheGateAndStopsASecondAfterTheResul
     // The same arguments give the same run, line for line.
     EXPECT_EQ(run({"--scene", "Sample", "--until-result", "--report", "/Box"}).out, r.out);
 }
+
+TEST_F(RunCommand, ADamagedSettingsFileIsSaidInTheLogAndKeptAside) {
+    fs::create_directories(dir / "data");
+    write("data/settings.json", "{\"level\": ");
+    const Ran r = run({"--seconds", "0.1"}, kFixtures);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GE(r.lines().size(), 2u);
+    EXPECT_NE(r.lines()[0].find("damaged"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(dir / "data" / "settings.json.damaged-1"));
+}
