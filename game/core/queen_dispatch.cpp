@@ -9,6 +9,7 @@
 #include "game/core/z_mover.h"
 #include "game/meta/audio_manager.h"
 #include "game/meta/ui_manager.h"
+#include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
@@ -89,7 +90,11 @@ void QueenHandler::ReactToLanding(pf::BoxVolume&) {
 }
 
 void QueenHandler::ReactToDiamond(pf::BoxVolume& other) {
-    playState(other.object().parent(), "diamond_get");
+    // Something tagged "Diamond" that is no diamond (no animation on its parent) pays nothing.
+    pf::SceneObject* diamond = other.object().parent();
+    pf::AnimationPlayer* look = diamond ? diamond->get<pf::AnimationPlayer>() : nullptr;
+    if (!look) return;
+    look->play("diamond_get");
     UIManager::diamond += 1;
     if (uiManager) uiManager->UpdateAmountDiamond();
     playSound(kSlotDiamond);

@@ -8,10 +8,7 @@
 namespace game {
 
 void playState(pf::SceneObject* obj, std::string_view state) {
-    if (!obj) return;
-    pf::AnimationPlayer* player = obj->get<pf::AnimationPlayer>();
-    if (!player) player = obj->getInChildren<pf::AnimationPlayer>(true);
-    if (player) player->play(state);
+    if (pf::AnimationPlayer* player = obj ? obj->get<pf::AnimationPlayer>() : nullptr) player->play(state);
 }
 
 void setLabelText(pf::TextLabel* label, std::string_view text) {

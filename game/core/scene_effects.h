@@ -13,7 +13,7 @@ class TextLabel;
 
 namespace game {
 
-// Plays an animation state on the object's animation player (its own, else its children's).
+// Plays an animation state on the object's own animation player.
 void playState(pf::SceneObject* obj, std::string_view state);
 // Sets the text of the object's 3D text label.
 void setLabelText(pf::SceneObject* obj, std::string_view text);

@@ -24,8 +24,10 @@ TEST_F(Dispatch, UntaggedAndUnknownTagsAndTheTwoQuietAreasChangeNothing) {
 
 TEST_F(Dispatch, EveryDiamondContactCountsOneEvenTwoInOneStepOrTheSameOneAgain) {
     pf::SceneObject& first = trigger("DiamondA", "Diamond", {0, 0, 5});
-    trigger("DiamondB", "Diamond", {0, 0, 5});
+    pf::SceneObject& second = trigger("DiamondB", "Diamond", {0, 0, 5});
+    trigger("NotADiamond", "Diamond", {0, 0, 5});  // its parent has no animation
     first.parent()->add<pf::AnimationPlayer>();
+    second.parent()->add<pf::AnimationPlayer>();
     frames(1);
     walkThrough(5);
     EXPECT_EQ(game::UIManager::diamond, 2);
