@@ -13,10 +13,11 @@ namespace {
 
 int check(const std::vector<std::string>& given) {
     std::vector<std::filesystem::path> files(given.begin(), given.end());
-    if (files.empty()) files = pf::contentFiles(SessionOptions::contentDirectory());
+    const auto contentDir = SessionOptions::contentDirectory();
+    if (files.empty()) files = pf::contentFiles(contentDir);
     std::set<std::string> said;  // a broken template shows up again in every scene using it
     for (const auto& file : files)
-        if (auto problem = pf::checkFile(componentRegistry(), file))
+        if (auto problem = pf::checkFile(componentRegistry(), file, contentDir))
             if (said.insert(problem->what()).second) std::cout << problem->what() << '\n';
     std::cerr << "retinue check: " << files.size() << " file(s), " << said.size() << " problem(s)\n";
     return said.empty() ? 0 : 1;

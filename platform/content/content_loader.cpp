@@ -221,10 +221,10 @@ void ContentLoader::loadScene(const std::string& name) {
     buildScene(m.engine.world, roots);
 }
 
-void ContentLoader::checkScene(const std::string& name) {
+void ContentLoader::checkSceneFile(const fs::path& file) {
     Impl& m = *impl_;
     m.withSession([&] {
-        std::vector<ObjectSpec> roots = readSceneFile(scenePath(name), name, m.registry, m.sources);
+        std::vector<ObjectSpec> roots = readSceneFile(file, file.stem().string(), m.registry, m.sources);
         m.readQueued();
         resolveReferences(roots, TreeKind::Scene, &m.engine.world);
     });
@@ -280,22 +280,22 @@ std::shared_ptr<ContentLoader> setUpContent(Engine& engine, const Registry& regi
 void loadScene(Engine& engine, const Registry& registry, const fs::path& contentDir, const std::string& name) {
     ContentLoader loader(engine, registry, contentDir);
     loader.loadScene(name);
+    engine.world.setActiveSceneName(name);
 }
 
-std::optional<ContentError> checkFile(const Registry& registry, const fs::path& file) {
-    const std::string kind = file.parent_path().filename().string();
-    const std::string name = file.stem().string();
+std::optional<ContentError> checkFile(const Registry& registry, const fs::path& file, const fs::path& contentDir) {
+    const std::string folder = file.parent_path().filename().string();
+    const bool placed = folder == "scenes" || folder == "templates";
+    const fs::path dir = placed ? file.parent_path().parent_path() : !contentDir.empty() ? contentDir : file.parent_path();
     try {
         if (file.extension() == ".wav") {
-            readWav(file, name);
+            readWav(file, file.stem().string());
             return std::nullopt;
         }
-        if (!fs::is_regular_file(file))
-            throw ContentError(ContentErrorId::MissingScene, file.string(), "file", "a content file");
         Engine scratch;
-        ContentLoader loader(scratch, registry, file.parent_path().parent_path());
-        if (kind == "templates") loader.checkTemplate(name);
-        else loader.checkScene(name);
+        ContentLoader loader(scratch, registry, dir);
+        if (folder == "templates") loader.checkTemplate(file.stem().string());
+        else loader.checkSceneFile(file);
         return std::nullopt;
     } catch (const ContentError& e) {
         return e;

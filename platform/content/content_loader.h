@@ -37,7 +37,8 @@ public:
     // The template, loaded on first use. Throws ContentError.
     const Blueprint& loadTemplate(const std::string& name);
     // Check only: read, expand and resolve without building anything. Throws ContentError.
-    void checkScene(const std::string& name);
+    // A scene file may sit anywhere; templates are named, so they sit under templates/.
+    void checkSceneFile(const std::filesystem::path& file);
     void checkTemplate(const std::string& name);
 
     // Templates and clips the game asks for by name while it runs cannot throw through the
@@ -57,13 +58,15 @@ private:
 std::shared_ptr<ContentLoader> setUpContent(Engine& engine, const Registry& registry,
                                             const std::filesystem::path& contentDir);
 
-// Loads one scene into the engine's world. Throws ContentError.
+// Loads one scene into the engine's world and names it the active scene. Throws ContentError.
 void loadScene(Engine& engine, const Registry& registry, const std::filesystem::path& contentDir,
                const std::string& name);
 
-// Checks one content file: a scene (under scenes/), a template (under templates/) or a
-// sound (.wav). The content directory is the one the file sits in. Nothing is kept.
-std::optional<ContentError> checkFile(const Registry& registry, const std::filesystem::path& file);
+// Checks one content file: a scene, a template (under templates/) or a sound (.wav). The
+// templates and sounds it names come from the content directory the file sits in (above its
+// scenes/ or templates/ folder), else from `contentDir`. Nothing is kept.
+std::optional<ContentError> checkFile(const Registry& registry, const std::filesystem::path& file,
+                                      const std::filesystem::path& contentDir = {});
 
 // Every content file under the directory (scenes, templates, sounds), sorted.
 std::vector<std::filesystem::path> contentFiles(const std::filesystem::path& contentDir);

@@ -31,3 +31,18 @@ TEST(CheckCommand, TheGamesOwnContentIsSound) {
     const Ran r = runRetinue({"check"});
     EXPECT_EQ(r.status, 0) << r.out;
 }
+
+TEST(CheckCommand, ALooseSceneFileFindsItsTemplatesInTheContentDirectory) {
+    char pattern[] = "/tmp/retinue-check-XXXXXX";
+    const std::filesystem::path dir = mkdtemp(pattern);
+    std::ofstream(dir / "draft.json") << R"({"objects": [{"template": "SampleCrate", "name": "Box"}]})";
+    std::ofstream(dir / "typo.json") << R"({"objects": [{"template": "SampleCrat"}]})";
+    const Ran good = runRetinue({"check", (dir / "draft.json").string()});
+    EXPECT_EQ(good.status, 0) << good.out;
+    const Ran bad = runRetinue({"check", (dir / "typo.json").string(), (dir / "absent.json").string()});
+    EXPECT_EQ(bad.status, 1);
+    ASSERT_EQ(bad.lines().size(), 2u) << bad.out;
+    EXPECT_NE(bad.lines()[0].find("typo.json: /objects/0/template: "), std::string::npos) << bad.out;
+    EXPECT_NE(bad.lines()[1].find("absent.json: file: "), std::string::npos) << bad.out;
+    std::filesystem::remove_all(dir);
+}
