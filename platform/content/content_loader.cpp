@@ -18,6 +18,12 @@ using nlohmann::json;
 
 namespace {
 
+// Names of scenes, templates and clips are file names inside their folder, never paths.
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 json readJsonFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -97,7 +103,7 @@ struct ContentLoader::Impl {
     }
 
     Pending& queue(const std::string& name, const std::string& file, const std::string& place) {
-        if (!fs::is_regular_file(templatePath(name)))
+        if (!isPlainName(name) || !fs::is_regular_file(templatePath(name)))
             throw ContentError(ContentErrorId::MissingTemplate, file, place,
                                "the name of a template, but there is no file templates/" + name + ".json");
         auto p = std::make_unique<Pending>();
@@ -164,7 +170,7 @@ struct ContentLoader::Impl {
     const SoundClip* clipFor(const std::string& name, const std::string& file, const std::string& place) {
         if (auto it = clips.find(name); it != clips.end()) return it->second;
         const fs::path path = dir / "sounds" / (name + ".wav");
-        if (!fs::is_regular_file(path)) {
+        if (!isPlainName(name) || !fs::is_regular_file(path)) {
             if (const SoundClip* given = engine.library.clip(name)) return given;  // added by code
             throw ContentError(ContentErrorId::MissingClip, file, place,
                                "the name of a sound clip, but there is no file sounds/" + name + ".wav");
@@ -200,7 +206,7 @@ namespace {
 
 std::vector<ObjectSpec> readSceneFile(const fs::path& path, const std::string& name, const Registry& registry,
                                       const SpecSources& sources) {
-    if (!fs::is_regular_file(path))
+    if (!isPlainName(name) || !fs::is_regular_file(path))
         throw ContentError(ContentErrorId::MissingScene, path.string(), "file",
                            "a scene file for the scene \"" + name + "\"");
     SpecReader reader{registry, sources, path.string(), false};
@@ -257,11 +263,11 @@ std::optional<ContentError> ContentLoader::takeDeferredError() { return std::exc
 void ContentLoader::install() {
     Impl& m = *impl_;
     m.engine.library.blueprintResolver = [this, &m](std::string_view name) -> const Blueprint* {
-        if (!fs::is_regular_file(templatePath(std::string(name)))) return nullptr;
+        if (!isPlainName(std::string(name)) || !fs::is_regular_file(templatePath(std::string(name)))) return nullptr;
         return m.quietly([&]() -> const Blueprint* { return &loadTemplate(std::string(name)); });
     };
     m.engine.library.clipResolver = [this, &m](std::string_view name) -> const SoundClip* {
-        if (!fs::is_regular_file(clipPath(std::string(name)))) return nullptr;
+        if (!isPlainName(std::string(name)) || !fs::is_regular_file(clipPath(std::string(name)))) return nullptr;
         return m.quietly([&]() -> const SoundClip* {
             const SoundClip* clip = nullptr;
             m.withSession([&] { clip = m.clipFor(std::string(name), clipPath(std::string(name)).string(), "file"); });

@@ -51,6 +51,8 @@ const BadCase kCases[] = {
      ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/overrides/Nobody~1Here"},
     {"missing template", {}, R"({"objects": [{"template": "Gone"}]})", ContentErrorId::MissingTemplate,
      "scenes/A.json", "/objects/0/template"},
+    {"template named by a path", {}, R"({"objects": [{"template": "../scenes/A"}]})",
+     ContentErrorId::MissingTemplate, "scenes/A.json", "/objects/0/template"},
     {"missing template in a field", {},
      R"({"objects": [{"name": "a", "components": [{"type": "Everything", "spawn": "Gone"}]}]})",
      ContentErrorId::MissingTemplate, "scenes/A.json", "/objects/0/components/0/spawn"},
