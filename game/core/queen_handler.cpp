@@ -24,9 +24,20 @@ void deactivate(pf::SceneObject* obj) {
 }  // namespace
 
 void QueenHandler::onStart() {
-    pf::World& w = world();
     targetSizeToCreate = 0;
+    findSceneObjects();
+    makePool();
+    lerpSizeTime = 0;
+    groupSize = 0;
+    listCrowd.clear();
+    listWinCrowd.clear();
+    bridgeIn = false;
+    deactivate(strengthBar);
+    gameState = kRunning;
+}
 
+void QueenHandler::findSceneObjects() {
+    pf::World& w = world();
     listLamp.clear();
     w.findAllByTag("FinalLamp", listLamp);
     for (pf::SceneObject* lamp : listLamp) lamp->setActive(false);
@@ -40,26 +51,19 @@ void QueenHandler::onStart() {
     deactivate(uiQueenCount);
     Crown = w.findByName("crown");
     Throne = w.findByName("throne");
+}
 
-    // Spares made now so that the first placements of a level need no copying.
+// Spares made now so that the first placements of a level need no copying.
+void QueenHandler::makePool() {
     crowdPool.clear();
-    if (PrefabCrowd && CrowdGroup) {
-        crowdPool.reserve(kPoolSize);
-        for (int i = 0; i < kPoolSize; ++i) {
-            pf::SceneObject& spare = w.instantiateAsChild(*PrefabCrowd, CrowdGroup);
-            crowdPool.push_back(&spare);
-            if (CrowdController* c = controllerOf(&spare)) c->setEnabled(false);
-            spare.setPosition(kPoolParking);
-        }
+    if (!PrefabCrowd || !CrowdGroup) return;
+    crowdPool.reserve(kPoolSize);
+    for (int i = 0; i < kPoolSize; ++i) {
+        pf::SceneObject& spare = world().instantiateAsChild(*PrefabCrowd, CrowdGroup);
+        crowdPool.push_back(&spare);
+        if (CrowdController* c = controllerOf(&spare)) c->setEnabled(false);
+        spare.setPosition(kPoolParking);
     }
-
-    lerpSizeTime = 0;
-    groupSize = 0;
-    listCrowd.clear();
-    listWinCrowd.clear();
-    bridgeIn = false;
-    deactivate(strengthBar);
-    gameState = kRunning;
 }
 
 void QueenHandler::onDestroyed() {

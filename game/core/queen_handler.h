@@ -161,7 +161,9 @@ public:
     pf::Routine ShowWinAnimationPart2();
     pf::Routine ShowWinAnimation();
 
-    // ---- per-frame parts (queen_handler.cpp) ----
+    // ---- start and per-frame parts (queen_handler.cpp) ----
+    void findSceneObjects();
+    void makePool();
     void NormalRunStep();
     void FollowWithCameraAndCrowd();
     void FallTest();
