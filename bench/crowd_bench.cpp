@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
 #include "game/game_registry.h"
+#include "game/meta/audio_manager.h"
 #include "platform/content/content_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
@@ -20,18 +22,25 @@
 // ---- counting the heap ----
 
 namespace {
+// Bytes now held (net of frees) and blocks handed out. Each block carries its size in front.
 std::size_t gBytes = 0;
 std::size_t gCalls = 0;
-}  // namespace
+constexpr std::size_t kHeader = alignof(std::max_align_t);
 
-namespace {
 [[gnu::noinline]] void* take(std::size_t n) {
     gBytes += n;
     ++gCalls;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+    auto* p = static_cast<unsigned char*>(std::malloc(n + kHeader));
+    if (!p) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(p) = n;
+    return p + kHeader;
 }
-[[gnu::noinline]] void give(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void give(void* q) noexcept {
+    if (!q) return;
+    auto* p = static_cast<unsigned char*>(q) - kHeader;
+    gBytes -= *reinterpret_cast<std::size_t*>(p);
+    std::free(p);
+}
 }  // namespace
 
 void* operator new(std::size_t n) { return take(n); }
@@ -63,6 +72,7 @@ struct CrowdLevel {
         game::registerGameComponents(registry);
         content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
         pf::World& w = engine.world;
+        w.create("AudioManager").add<game::AudioManager>();  // as every level has it, first
         rig = &w.create("Rig");
         rig->add<game::ZMover>()->speedZ = 20;
         pf::SceneObject& q = w.create("Queen", rig);
@@ -186,11 +196,12 @@ BENCHMARK(BM_MemoryPerFollower)->Iterations(1)->Unit(benchmark::kMillisecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
+        // The fastest repetition of each size: the least disturbed by other work on the machine.
         for (const Run& r : runs)
-            if (r.run_name.function_name == "BM_FormationFrame" && r.iterations > 0) {
+            if (r.run_type == Run::RT_Iteration && r.run_name.function_name == "BM_FormationFrame") {
                 const double us = r.GetAdjustedRealTime();
-                if (r.run_name.args == "1000") small_ = us;
-                if (r.run_name.args == "10000") large_ = us;
+                double& best = r.run_name.args == "1000" ? small_ : large_;
+                if (best == 0 || us < best) best = us;
             }
         ConsoleReporter::ReportRuns(runs);
     }
