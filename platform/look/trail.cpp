@@ -7,7 +7,9 @@ namespace pf {
 
 void Trail::onFrame() {
     const double now = engine().time.now;
-    while (!points_.empty() && now - points_.front().at > time) points_.pop_front();
+    std::size_t expired = 0;
+    while (expired < points_.size() && now - points_[expired].at > time) ++expired;
+    if (expired > 0) points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
     if (emitting) points_.push_back({object().position(), now});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A ribbon left behind the object while `emitting`: the component keeps the recent points
 // (world position and time), and drops those older than `time`; the front end draws them.
-#include <deque>
+#include <vector>
 
 #include "platform/math/vec.h"
 #include "platform/scene/color.h"
@@ -22,13 +22,14 @@ public:
         Vec3 position;
         double at;
     };
-    const std::deque<Point>& points() const { return points_; }
+    const std::vector<Point>& points() const { return points_; }
     void clear() { points_.clear(); }
 
     void onFrame() override;
 
 private:
-    std::deque<Point> points_;
+    // A vector, not a deque: an idle trail (most of them) then holds no heap at all.
+    std::vector<Point> points_;
 };
 
 }  // namespace pf

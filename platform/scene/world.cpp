@@ -144,25 +144,17 @@ void World::deactivated(SceneObject& obj) {
 void World::startPending() {
     // Starting may enable or create more components: those wait for the next frame.
     const std::size_t n = pendingStart_.size();
-    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = pendingStart_[i];
-        if (c->destroyed_) {
-            c->listed_ = false;
-            continue;
-        }
-        if (c->enabled_ && c->object_->activeInHierarchy_) {
-            c->listed_ = false;
-            c->started_ = true;
-            c->onStart();
-        } else {
-            pendingStart_[kept++] = c;
-        }
+        c->listed_ = false;
+        // Not ready: it is listed again when it is enabled or its object becomes active, so
+        // the many idle components of a big scene are not walked every frame.
+        if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        c->started_ = true;
+        c->onStart();
     }
-    // Entries added while starting sit after n; keep them in order.
-    std::move(pendingStart_.begin() + static_cast<std::ptrdiff_t>(n), pendingStart_.end(),
-              pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept));
-    pendingStart_.resize(kept + (pendingStart_.size() - n));
+    // Entries added while starting sit after n.
+    pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::runFrameSteps() {
