@@ -111,6 +111,10 @@ public:
     static pf::Vec3 slotPosition(float degrees, float radius);
     // Moves the cursor on by one slot, opening the next ring when this one is full.
     void advanceRing();
+    // A spare from the pool (last made first), else a new copy of the template.
+    pf::SceneObject* takeSpareMember();
+    // Puts a follower on the next ring slot and counts it.
+    void placeMember(pf::SceneObject& member);
     // Removes and returns the newest follower of the formation (none when it is empty).
     pf::SceneObject* takeTailMember();
     void showCount();

@@ -47,35 +47,39 @@ void QueenHandler::TrySpawnCrowd() {
         targetSizeToCreate -= countToMake;
     }
     playSound(kSlotSpawn);  // once per tick, whatever the batch
-    if (!CrowdGroup) return;
-
     for (int i = 0; i < countToMake; ++i) {
-        const pf::Vec3 slot = slotPosition(curSudut, radiusGroup);
-        pf::SceneObject* member = nullptr;
-        if (!crowdPool.empty()) {
-            member = crowdPool.back();
-            crowdPool.pop_back();
-        } else if (PrefabCrowd) {
-            member = &world().instantiateAsChild(*PrefabCrowd, CrowdGroup);
-        } else {
-            return;  // no template to copy: nobody can join
-        }
-        CrowdController* controller = controllerOf(member);
-        if (controller) {
-            controller->setEnabled(true);
-            controller->setBaseLocalPosition(slot, slot);
-        }
-        ++groupSize;
-        if (uiQueenCount) uiQueenCount->setActive(true);
-        showCount();
-        listCrowd.push_back(member);
-        setChildActive(member, "ps_changeColor 2", true);
-        curSudut += stepSudut;
-        // A follower joining during a bridge narrows like the others (at once past the mark).
-        if (controller && bridgeIn) controller->TriggerShrinkWidth(bridgeXPosition, bridgeZPosition, 0);
-        else if (controller && bridgeMark) controller->TriggerShrinkWidth(bridgeXPosition, bridgeZPosition, 2);
-        advanceRing();
+        pf::SceneObject* member = takeSpareMember();
+        if (!member) return;  // no crowd group or no template: nobody can join
+        placeMember(*member);
     }
+}
+
+pf::SceneObject* QueenHandler::takeSpareMember() {
+    if (!CrowdGroup) return nullptr;
+    if (crowdPool.empty())
+        return PrefabCrowd ? &world().instantiateAsChild(*PrefabCrowd, CrowdGroup) : nullptr;
+    pf::SceneObject* member = crowdPool.back();
+    crowdPool.pop_back();
+    return member;
+}
+
+void QueenHandler::placeMember(pf::SceneObject& member) {
+    const pf::Vec3 slot = slotPosition(curSudut, radiusGroup);
+    CrowdController* controller = controllerOf(&member);
+    if (controller) {
+        controller->setEnabled(true);
+        controller->setBaseLocalPosition(slot, slot);
+    }
+    ++groupSize;
+    if (uiQueenCount) uiQueenCount->setActive(true);
+    showCount();
+    listCrowd.push_back(&member);
+    setChildActive(&member, "ps_changeColor 2", true);
+    curSudut += stepSudut;
+    // A follower joining during a bridge narrows like the others (at once past the mark).
+    if (controller && bridgeIn) controller->TriggerShrinkWidth(bridgeXPosition, bridgeZPosition, 0);
+    else if (controller && bridgeMark) controller->TriggerShrinkWidth(bridgeXPosition, bridgeZPosition, 2);
+    advanceRing();
 }
 
 void QueenHandler::minusGroupSize() {
