@@ -117,7 +117,7 @@ private:
     pf::Routine StartMoveAttack(float delay, pf::SceneObject* target);
     pf::Routine StartMoveToMergeQueen(pf::Vec3 target, float delay);
     pf::Routine StartMoveToTrail(pf::Vec3 targetPos, float delay);
-    pf::Routine StartMoveToSaw(pf::Vec3 standPoint, float degree);
+    void StartMoveToSaw(pf::Vec3 sawPos, float degree);
     void StartMoveAttackQueen(float degree, pf::SceneObject* target);
     pf::Routine DoMoveFall(pf::Vec3 targetPos);
     pf::Routine ChangeToDead(pf::SceneObject* toChange, float delay, bool isPlayer);

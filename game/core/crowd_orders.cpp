@@ -39,7 +39,7 @@ void CrowdController::MoveToWall(pf::Vec3 wallPos, bool success) {
 // A member handed to a saw stand has left the count: it must not stay on its slot, where
 // the next follower is placed. It runs to its place around the stand and dies there.
 void CrowdController::MoveToStandSaw(pf::Vec3 sawPos, float degree) {
-    startRoutine(StartMoveToSaw(sawPos, degree));
+    StartMoveToSaw(sawPos, degree);
 }
 
 void CrowdController::AttackArmy(pf::SceneObject* target, float /*delay*/) {
@@ -127,8 +127,8 @@ pf::Routine CrowdController::StartMoveToTrail(pf::Vec3 target, float delay) {
     beginRun(10, target);
 }
 
-pf::Routine CrowdController::StartMoveToSaw(pf::Vec3 sawPos, float degree) {
-    co_await pf::seconds(0);
+// At once, not after a wait: a follower placed in the same frame may take the freed slot.
+void CrowdController::StartMoveToSaw(pf::Vec3 sawPos, float degree) {
     targetDegree = degree;
     beginRun(12, ringPoint(sawPos, degree, kSawRingRadius));
 }

@@ -148,12 +148,13 @@ TEST_F(CrowdOrders, SawStandVictimsRunToTheirAngleAroundTheStandAndDie) {
     for (int i = 0; i < 5; ++i) victims.push_back(&addMember({float(i) - 2, 0, -1}));
     frames(1);
     for (int i = 0; i < 5; ++i) victims[i]->MoveToStandSaw(stand, -120.f + 60.f * i);
-    frames(1);
-    for (CrowdController* c : victims) {
+    for (CrowdController* c : victims) {  // out of the crowd at once
         EXPECT_EQ(c->object().parent(), nullptr);
         EXPECT_EQ(c->state, 12);
     }
-    seconds(0.5f);
+    seconds(0.4375f);
+    EXPECT_EQ(victims[0]->state, 12);
+    frames(1);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         CrowdController& c = *victims[i];
