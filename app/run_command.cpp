@@ -76,7 +76,8 @@ int run(const RunOptions& o) {
         s.start(scene);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
         while (!finished(s, e, o, limit)) s.step(o.frameTime);
-        std::cout << closingLine(s, e, o).dump() << std::endl;
+        // Names come from files and the command line: bytes that are not UTF-8 are replaced.
+        std::cout << closingLine(s, e, o).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
     } catch (const std::exception& e) {
         std::cout.flush();
