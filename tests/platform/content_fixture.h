@@ -36,6 +36,7 @@ struct Everything : pf::Component {
     pf::SceneObject* target = nullptr;
     std::vector<pf::SceneObject*> targets;
     Buddy* buddy = nullptr;
+    std::vector<Buddy*> buddies;
     const pf::Blueprint* spawn = nullptr;
     const pf::SoundClip* clip = nullptr;
     std::vector<const pf::SoundClip*> clips;
@@ -60,6 +61,7 @@ inline pf::Registry& testRegistry() {
             .field<&Everything::target>("target")
             .field<&Everything::targets>("targets")
             .field<&Everything::buddy>("buddy")
+            .field<&Everything::buddies>("buddies")
             .field<&Everything::spawn>("spawn")
             .field<&Everything::clip>("clip")
             .field<&Everything::clips>("clips");

@@ -58,9 +58,11 @@ TEST(ContentLoader, ReferencesResolveAfterTheWholeFileAndBeforeOnCreated) {
     ContentDir dir;
     dir.write("scenes/A.json", R"({"objects": [
       {"name": "Holder", "components": [{"type": "Everything", "target": "/Later/Inner",
-                                          "targets": [".", "Kid", "../Later", null], "buddy": "/Later"}],
+                                          "targets": [".", "Kid", "../Later", null], "buddy": "/Later",
+                                          "buddies": ["/Later", null, "../Later/Inner"]}],
        "children": [{"name": "Kid"}]},
-      {"name": "Later", "components": [{"type": "Buddy"}], "children": [{"name": "Inner"}]}
+      {"name": "Later", "components": [{"type": "Buddy"}],
+       "children": [{"name": "Inner", "components": [{"type": "Buddy", "count": 2}]}]}
     ]})");
     Loaded l(dir);
     l.engine.loadScene("A");
@@ -69,11 +71,13 @@ TEST(ContentLoader, ReferencesResolveAfterTheWholeFileAndBeforeOnCreated) {
     EXPECT_EQ(e->targetAtCreation, "Inner");
     EXPECT_EQ(e->targets, (std::vector<SceneObject*>{l.at("/Holder"), l.at("/Holder/Kid"), l.at("/Later"), nullptr}));
     EXPECT_EQ(e->buddy, l.at("/Later")->get<Buddy>());
+    EXPECT_EQ(e->buddies, (std::vector<Buddy*>{e->buddy, nullptr, l.at("/Later/Inner")->get<Buddy>()}));
 
     // The run report reads the same fields back, references as paths.
     const pf::FieldInfo* targets = e->type().field("targets");
     EXPECT_EQ(pf::readField(*e, *targets), nlohmann::json::parse(R"(["/Holder", "/Holder/Kid", "/Later", null])"));
     EXPECT_EQ(pf::readField(*e, *e->type().field("buddy")), "/Later");
+    EXPECT_EQ(pf::readField(*e, *e->type().field("buddies")), nlohmann::json::parse(R"(["/Later", null, "/Later/Inner"])"));
     EXPECT_EQ(pf::readField(*e, *e->type().field("offset")), nlohmann::json::parse("[0, 0, 0]"));
 }
 
@@ -153,4 +157,18 @@ TEST(ContentLoader, TheGameAsksForTemplatesAndClipsByName) {
     auto err = l.loader->takeDeferredError();
     ASSERT_TRUE(err);
     EXPECT_EQ(err->id(), pf::ContentErrorId::UnknownKey);
+}
+
+TEST(ContentLoader, AbsolutePathsReachObjectsKeptFromAnEarlierScene) {
+    ContentDir dir;
+    dir.write("scenes/Start.json", R"({"objects": [{"name": "SceneMover"}]})");
+    dir.write("scenes/Level1.json", R"({"objects": [{"name": "UI", "components": [{"type": "Everything", "target": "/SceneMover"}]}]})");
+    Loaded l(dir);
+    l.engine.loadScene("Start");
+    SceneObject* mover = l.at("/SceneMover");
+    l.engine.world.keepAcrossLoads(mover);
+    l.engine.world.requestLoad("Level1");
+    l.engine.frame(1.f / 60);
+    EXPECT_EQ(l.engine.world.activeSceneName(), "Level1");
+    EXPECT_EQ(l.at("/UI")->get<Everything>()->target, mover);
 }
