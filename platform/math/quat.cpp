@@ -18,17 +18,6 @@ Quat Quat::euler(Vec3 d) {
            axisAngle(Vec3::forward(), d.z);
 }
 
-Quat Quat::operator*(const Quat& o) const {
-    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
-}
-
-Vec3 Quat::rotate(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = cross(u, v) * 2.f;
-    return v + t * w + cross(u, t);
-}
-
 Quat Quat::normalized() const {
     float l = std::sqrt(w * w + x * x + y * y + z * z);
     if (l < 1e-12f) return {};

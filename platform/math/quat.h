@@ -22,6 +22,18 @@ struct Quat {
     Quat normalized() const;
 };
 
+// Inline: every world transform of the scene goes through these two.
+inline Quat Quat::operator*(const Quat& o) const {
+    return {w * o.w - x * o.x - y * o.y - z * o.z, w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x, w * o.z + x * o.y - y * o.x + z * o.w};
+}
+
+inline Vec3 Quat::rotate(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.f;
+    return v + t * w + cross(u, t);
+}
+
 inline Vec3 operator*(const Quat& q, Vec3 v) { return q.rotate(v); }
 
 // Same rotation (either sign of the quaternion) within a small tolerance.

@@ -11,29 +11,42 @@ bool before(const SweepEntry& a, const SweepEntry& b) {
 }
 
 SweepEntry entryOf(const BoxSlot& s, std::uint32_t slot) {
-    return {s.lo.z, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, slot};
+    return {s.lo.z, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, slot, s.body};
 }
 
 }  // namespace
 
+std::uint8_t BroadPhase::listFor(const BoxSlot& s) {
+    if (s.wanted == ListNone) return ListNone;
+    return std::uint8_t(2 * s.wanted + (s.hi.z - s.lo.z > kLongZ ? 1 : 0));
+}
+
 void BroadPhase::refresh(std::vector<BoxSlot>& slots) {
     for (std::uint32_t i = 0; i < slots.size(); ++i) {
         BoxSlot& s = slots[i];
-        if (s.wanted == s.listed) continue;
-        s.listed = s.wanted;
-        if (s.wanted != ListNone) arrivals_[s.wanted].push_back(i);
+        const std::uint8_t list = listFor(s);
+        if (list == s.listed) continue;
+        s.listed = list;
+        if (list != ListNone) arrivals_[list].push_back(i);
     }
-    for (std::size_t l = 0; l < kSweepLists; ++l) {
+    for (std::size_t l = 0; l < kLists; ++l) {
         auto& list = lists_[l];
         std::size_t kept = 0;
+        float longest = 0;
         for (const SweepEntry& e : list) {
             const BoxSlot& s = slots[e.slot];
             // A newcomer holding the same slot comes in through the arrivals instead.
             if (s.listed != l) continue;
-            list[kept++] = entryOf(s, e.slot);
+            list[kept] = entryOf(s, e.slot);
+            longest = std::max(longest, list[kept].maxZ - list[kept].minZ);
+            ++kept;
         }
         list.resize(kept);
-        for (std::uint32_t slot : arrivals_[l]) list.push_back(entryOf(slots[slot], slot));
+        for (std::uint32_t slot : arrivals_[l]) {
+            list.push_back(entryOf(slots[slot], slot));
+            longest = std::max(longest, list.back().maxZ - list.back().minZ);
+        }
+        longest_[l] = longest;
         sort(list, arrivals_[l].size());
         arrivals_[l].clear();
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Sweep and prune along z, the long axis of the track. Boxes sit in three lists by what they
-// can touch: triggers, solids of dynamic bodies, and other solids. Only pairs that can matter
+// Sweep and prune along z, the long axis of the track. Boxes sit in lists by what they can
+// touch: triggers, solids of dynamic bodies, and other solids. Only pairs that can matter
 // are swept (never solid against solid when neither is dynamic), so a dense crowd of
-// kinematic boxes costs per box, not per pair. Each list stays sorted by its lower z bound
-// and is re-sorted by insertion each step, which is linear for nearly sorted data.
+// kinematic boxes costs per box, not per pair. Each kind is split into short and long boxes
+// so that short against short, the common case, needs only a narrow window per box. Each
+// list stays sorted by its lower z bound and is re-sorted by insertion each step, which is
+// linear for nearly sorted data.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -21,13 +23,15 @@ struct BoxSlot {
     BoxVolume* box = nullptr;
     RigidBody* body = nullptr;
     Vec3 lo{}, hi{};
-    std::uint8_t wanted = ListNone;  // where this step's state puts it
-    std::uint8_t listed = ListNone;  // where the broad phase holds it
+    std::uint8_t wanted = ListNone;  // the kind this step's state gives it
+    std::uint8_t listed = ListNone;  // the broad phase's list that holds it
 };
 
+// Everything the sweep needs, so that it never reaches back into the slots.
 struct SweepEntry {
     float minZ, maxZ, minX, maxX, minY, maxY;
     std::uint32_t slot;
+    const RigidBody* body;
 };
 
 class BroadPhase {
@@ -36,22 +40,37 @@ public:
     // newcomers, re-sorts. No allocation once the lists have reached their size.
     void refresh(std::vector<BoxSlot>& slots);
 
-    // visit(slotA, slotB, involvesTrigger) for every overlapping pair of lists that interact.
+    // visit(a, b, involvesTrigger) with the two SweepEntry of every overlapping pair of
+    // lists that interact; with a trigger, `a` is one (the earlier slot when both are).
     template <class Visit> void overlaps(Visit&& visit) const;
 
     std::size_t size() const;
 
 private:
+    // Boxes longer than this in z sit in a list of their own (floors, long ramps), so that
+    // the short ones can be found through a narrow window.
+    static constexpr float kLongZ = 4;
+    // Each kind has a list of short boxes and one of long boxes.
+    static constexpr std::size_t kLists = 2 * kSweepLists;
+    static std::uint8_t listFor(const BoxSlot& s);
+
     static bool overlapXY(const SweepEntry& a, const SweepEntry& b) {
-        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+        // One branch instead of four: the outcome is hard to predict.
+        return (a.minX <= b.maxX) & (b.minX <= a.maxX) & (a.minY <= b.maxY) & (b.minY <= a.maxY);
     }
     template <class Visit> static void sweepSelf(const std::vector<SweepEntry>& l, bool trig, Visit& visit);
     template <class Visit>
     static void sweepCross(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b, bool trig, Visit& visit);
+    template <class Visit>
+    static void sweepWindow(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b, float bLongest,
+                            bool trig, Visit& visit);
+    template <class Visit> void kindWithItself(SweepList k, bool trig, Visit& visit) const;
+    template <class Visit> void kindWithKind(SweepList ka, SweepList kb, bool trig, Visit& visit) const;
     static void sort(std::vector<SweepEntry>& list, std::size_t newcomers);
 
-    std::array<std::vector<SweepEntry>, kSweepLists> lists_;
-    std::array<std::vector<std::uint32_t>, kSweepLists> arrivals_;
+    std::array<std::vector<SweepEntry>, kLists> lists_;
+    std::array<std::vector<std::uint32_t>, kLists> arrivals_;
+    std::array<float, kLists> longest_{};  // the longest box in z of each list
 };
 
 // ---- templates ----
@@ -60,7 +79,7 @@ template <class Visit> void BroadPhase::sweepSelf(const std::vector<SweepEntry>&
     const std::size_t n = l.size();
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t k = i + 1; k < n && l[k].minZ <= l[i].maxZ; ++k)
-            if (overlapXY(l[i], l[k])) visit(l[i].slot, l[k].slot, trig);
+            if (overlapXY(l[i], l[k])) visit(l[i], l[k], trig);
 }
 
 // Each overlapping pair is found once: by the box whose lower z bound comes first (ties go
@@ -68,29 +87,71 @@ template <class Visit> void BroadPhase::sweepSelf(const std::vector<SweepEntry>&
 template <class Visit>
 void BroadPhase::sweepCross(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b, bool trig,
                             Visit& visit) {
+    if (a.empty() || b.empty()) return;
     std::size_t j = 0;
     for (const SweepEntry& ea : a) {
         while (j < b.size() && b[j].minZ < ea.minZ) ++j;
         for (std::size_t k = j; k < b.size() && b[k].minZ <= ea.maxZ; ++k)
-            if (overlapXY(ea, b[k])) visit(ea.slot, b[k].slot, trig);
+            if (overlapXY(ea, b[k])) visit(ea, b[k], trig);
     }
     j = 0;
     for (const SweepEntry& eb : b) {
         while (j < a.size() && a[j].minZ <= eb.minZ) ++j;
         for (std::size_t k = j; k < a.size() && a[k].minZ <= eb.maxZ; ++k)
-            if (overlapXY(a[k], eb)) visit(a[k].slot, eb.slot, trig);
+            if (overlapXY(a[k], eb)) visit(a[k], eb, trig);
     }
 }
 
+// Every box of `b` that overlaps one of `a` starts at most `bLongest` before it, so one
+// pass over `a` with a trailing cursor into `b` finds all pairs.
+template <class Visit>
+void BroadPhase::sweepWindow(const std::vector<SweepEntry>& a, const std::vector<SweepEntry>& b, float bLongest,
+                             bool trig, Visit& visit) {
+    std::size_t j = 0;
+    for (const SweepEntry& ea : a) {
+        const float from = ea.minZ - bLongest;
+        while (j < b.size() && b[j].minZ < from) ++j;
+        for (std::size_t k = j; k < b.size() && b[k].minZ <= ea.maxZ; ++k)
+            if ((b[k].maxZ >= ea.minZ) & overlapXY(ea, b[k])) visit(ea, b[k], trig);
+    }
+}
+
+template <class Visit> void BroadPhase::kindWithItself(SweepList k, bool trig, Visit& visit) const {
+    const auto& s = lists_[2 * k];
+    const auto& l = lists_[2 * k + 1];
+    sweepSelf(s, trig, visit);
+    sweepSelf(l, trig, visit);
+    // Within one kind the earlier slot goes first, as sweepSelf's pairs do.
+    auto ordered = [&visit](const SweepEntry& a, const SweepEntry& b, bool t) {
+        if (a.slot < b.slot) visit(a, b, t);
+        else visit(b, a, t);
+    };
+    sweepCross(s, l, trig, ordered);
+}
+
+template <class Visit> void BroadPhase::kindWithKind(SweepList ka, SweepList kb, bool trig, Visit& visit) const {
+    const auto& as = lists_[2 * ka];
+    const auto& al = lists_[2 * ka + 1];
+    const auto& bs = lists_[2 * kb];
+    const auto& bl = lists_[2 * kb + 1];
+    // The shorter list drives the windowed search.
+    if (as.size() <= bs.size()) {
+        sweepWindow(as, bs, longest_[2 * kb], trig, visit);
+    } else {
+        auto swapped = [&visit](const SweepEntry& b, const SweepEntry& a, bool t) { visit(a, b, t); };
+        sweepWindow(bs, as, longest_[2 * ka], trig, swapped);
+    }
+    sweepCross(as, bl, trig, visit);
+    sweepCross(al, bs, trig, visit);
+    sweepCross(al, bl, trig, visit);
+}
+
 template <class Visit> void BroadPhase::overlaps(Visit&& visit) const {
-    const auto& t = lists_[ListTriggers];
-    const auto& d = lists_[ListDynamic];
-    const auto& s = lists_[ListSolid];
-    sweepSelf(t, true, visit);
-    sweepCross(t, d, true, visit);
-    sweepCross(t, s, true, visit);
-    sweepSelf(d, false, visit);
-    sweepCross(d, s, false, visit);
+    kindWithItself(ListTriggers, true, visit);
+    kindWithKind(ListTriggers, ListDynamic, true, visit);
+    kindWithKind(ListTriggers, ListSolid, true, visit);
+    kindWithItself(ListDynamic, false, visit);
+    kindWithKind(ListDynamic, ListSolid, false, visit);
 }
 
 }  // namespace pf

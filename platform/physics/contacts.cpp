@@ -15,7 +15,8 @@ std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
 }
 
-bool byKey(const TouchingPair& a, const TouchingPair& b) { return a.key < b.key; }
+// A lambda, not a function pointer, so that the sort inlines it.
+constexpr auto byKey = [](const TouchingPair& a, const TouchingPair& b) { return a.key < b.key; };
 
 }  // namespace
 
@@ -23,17 +24,10 @@ void Physics::findPairs() {
     PhysicsState& s = *state_;
     s.current.clear();
     s.collisions.clear();
-    s.broad.overlaps([&s](std::uint32_t a, std::uint32_t b, bool involvesTrigger) {
-        const BoxSlot& sa = s.boxes[a];
-        const BoxSlot& sb = s.boxes[b];
-        if (sa.body == sb.body) return;  // both fixed, or parts of one body
-        if (!involvesTrigger) {
-            s.collisions.push_back({a, b});
-            return;
-        }
-        // Two triggers: the earlier one counts as the trigger, so the choice is stable.
-        const bool aIsTrigger = sa.box->isTrigger && (!sb.box->isTrigger || a < b);
-        s.current.push_back({keyOf(a, b), aIsTrigger ? a : b, aIsTrigger ? b : a});
+    s.broad.overlaps([&s](const SweepEntry& a, const SweepEntry& b, bool involvesTrigger) {
+        if (a.body == b.body) return;  // both fixed, or parts of one body
+        if (involvesTrigger) s.current.push_back({keyOf(a.slot, b.slot), a.slot, b.slot});
+        else s.collisions.push_back({a.slot, b.slot});
     });
 }
 
@@ -141,8 +135,10 @@ void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
             }
     };
     collect(side.object());
-    const RigidBody* body = bodyOf(side);
-    if (body && &body->object() != &side.object()) collect(body->object());
+    // The body the step found (a side still here is still registered); one removed since
+    // then has no say.
+    const RigidBody* body = s.boxes[side.physicsIndex].body;
+    if (body && body->physicsIndex != UINT32_MAX && &body->object() != &side.object()) collect(body->object());
 }
 
 }  // namespace pf

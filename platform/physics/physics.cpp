@@ -88,7 +88,8 @@ void Physics::step(float dt) {
 void Physics::gatherBoxes() {
     for (BoxSlot& slot : state_->boxes) {
         BoxVolume* box = slot.box;
-        if (!box || !box->live()) {
+        // Destroyed boxes have left already: enabled on an active object is live.
+        if (!box || !box->enabled() || !box->object().activeInHierarchy()) {
             slot.wanted = ListNone;
             continue;
         }
