@@ -2,23 +2,52 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 
+#include "app/input_script.h"
 #include "app/session.h"
 #include "platform/content/content_loader.h"
 
 namespace app {
 
+namespace fs = std::filesystem;
+
 namespace {
 
+// Content files plus the input scripts kept beside them (content/scripts/*.txt).
+std::vector<fs::path> everyFile(const fs::path& contentDir) {
+    std::vector<fs::path> files = pf::contentFiles(contentDir);
+    std::error_code ec;
+    std::vector<fs::path> scripts;
+    for (const auto& entry : fs::directory_iterator(contentDir / "scripts", ec))
+        if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    files.insert(files.end(), scripts.begin(), scripts.end());
+    return files;
+}
+
+std::optional<std::string> problemOf(const fs::path& file, const fs::path& contentDir) {
+    if (file.extension() == ".txt") {
+        try {
+            readInputScript(file);
+            return std::nullopt;
+        } catch (const ScriptError& e) {
+            return e.what();
+        }
+    }
+    if (auto problem = pf::checkFile(componentRegistry(), file, contentDir)) return problem->what();
+    return std::nullopt;
+}
+
 int check(const std::vector<std::string>& given) {
-    std::vector<std::filesystem::path> files(given.begin(), given.end());
-    const auto contentDir = SessionOptions::contentDirectory();
-    if (files.empty()) files = pf::contentFiles(contentDir);
+    const fs::path contentDir = SessionOptions::contentDirectory();
+    std::vector<fs::path> files(given.begin(), given.end());
+    if (files.empty()) files = everyFile(contentDir);
     std::set<std::string> said;  // a broken template shows up again in every scene using it
     for (const auto& file : files)
-        if (auto problem = pf::checkFile(componentRegistry(), file, contentDir))
-            if (said.insert(problem->what()).second) std::cout << problem->what() << '\n';
+        if (auto problem = problemOf(file, contentDir))
+            if (said.insert(*problem).second) std::cout << *problem << '\n';
     std::cerr << "retinue check: " << files.size() << " file(s), " << said.size() << " problem(s)\n";
     return said.empty() ? 0 : 1;
 }
@@ -28,7 +57,7 @@ int check(const std::vector<std::string>& given) {
 void addCheckCommand(CLI::App& cli, int& status) {
     auto files = std::make_shared<std::vector<std::string>>();
     CLI::App* cmd = cli.add_subcommand("check", "Check content files (all of content/ when none are named)");
-    cmd->add_option("files", *files, "Scene, template or sound files");
+    cmd->add_option("files", *files, "Scene, template, sound (.wav) or input script (.txt) files");
     cmd->callback([files, &status] { status = check(*files); });
 }
 

@@ -24,7 +24,8 @@ TEST(CheckCommand, SoundFilesPassAndEachProblemGetsOneLine) {
 
     const Ran all = runRetinue({"check"}, "RETINUE_CONTENT=" + kData + "/content");
     EXPECT_EQ(all.status, 1);
-    EXPECT_EQ(all.lines().size(), 2u) << all.out;
+    ASSERT_EQ(all.lines().size(), 3u) << all.out;  // the input script's typo too
+    EXPECT_NE(all.lines()[2].find("typo.txt:3: "), std::string::npos) << all.out;
 }
 
 TEST(CheckCommand, TheGamesOwnContentIsSound) {
