@@ -18,7 +18,7 @@ namespace {
 struct RunOptions {
     std::string scene;
     std::string input;
-    float frameTime = 1.f / 60;
+    double frameTime = 1.0 / 60;  // the frame is run with its float value
     double seconds = -1;  // not given
     bool untilResult = false;
     std::uint64_t seed = 1;
@@ -37,7 +37,7 @@ bool parseScreen(const std::string& text, int& w, int& h) {
 }
 
 // Run time by frames, so that float sums of frame times do not add or drop a frame.
-double runTime(const Session& s, const RunOptions& o) { return double(s.frames()) * double(o.frameTime); }
+double runTime(const Session& s, const RunOptions& o) { return double(s.frames()) * o.frameTime; }
 
 bool finished(const Session& s, const pf::Engine& e, const RunOptions& o, double limit) {
     if (runTime(s, o) >= limit - 1e-6) return true;
@@ -75,7 +75,7 @@ int run(const RunOptions& o) {
         s.setScript(std::move(script));
         s.start(scene);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
-        while (!finished(s, e, o, limit)) s.step(o.frameTime);
+        while (!finished(s, e, o, limit)) s.step(float(o.frameTime));
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
         std::cout << closingLine(s, e, o).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
