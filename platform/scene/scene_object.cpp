@@ -59,7 +59,10 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->childrenDirty_ = false;  // the newcomer may be clean
+    }
     if (keepWorld) {
         Vec3 ps = parent_ ? parent_->worldScale() : Vec3::one();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
@@ -82,7 +85,11 @@ std::string SceneObject::path() const {
 void SceneObject::markDirty() {
     if (dirty_) return;  // then every descendant is dirty already
     dirty_ = true;
+    // Children nobody has read since they were last marked are dirty still: a big crowd
+    // under a moving rig is not walked object by object on every step.
+    if (childrenDirty_) return;
     for (SceneObject* ch : children_) ch->markDirty();
+    childrenDirty_ = true;
 }
 
 void SceneObject::refresh() const {
@@ -98,6 +105,7 @@ void SceneObject::refresh() const {
         worldPos_ = localPos_;
     }
     dirty_ = false;
+    if (parent_) parent_->childrenDirty_ = false;
 }
 
 void SceneObject::setLocalPosition(Vec3 p) {

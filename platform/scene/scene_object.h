@@ -118,6 +118,7 @@ private:
     bool blueprint_ = false;
     bool keptAcrossLoads_ = false;
     mutable bool dirty_ = false;
+    mutable bool childrenDirty_ = false;  // every child is dirty (none read since marked)
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     Vec3 localPos_{};
