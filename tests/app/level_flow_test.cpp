@@ -1,0 +1,168 @@
+// The levels through the real program: the start scene chooses Level1 from an empty data
+// folder, a win stores the next level and the balance, the next run starts from them, a fall
+// ends on the loss screen, and a damaged store never sends the game to a scene that is not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/run_program.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kContent = RETINUE_CONTENT_DIR;
+const std::string kWinScript = (kContent / "scripts" / "level1_win.txt").string();
+const std::string kFallScript = (kContent / "scripts" / "level1_fall.txt").string();
+
+class LevelFlow : public ::testing::Test {
+protected:
+    fs::path root;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/retinue-flow-XXXXXX";
+        root = mkdtemp(pattern);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path folder(const std::string& name) { return root / name; }
+
+    static app_test::Ran play(const fs::path& data, const std::vector<std::string>& more, const std::string& env = {}) {
+        std::vector<std::string> args{"run", "--until-result", "--data-dir", data.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return app_test::runRetinue(args, env);
+    }
+    static nlohmann::json stored(const fs::path& data) {
+        std::ifstream in(data / "settings.json");
+        return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json::object();
+    }
+    static void store(const fs::path& data, const nlohmann::json& values) {
+        fs::create_directories(data);
+        std::ofstream(data / "settings.json") << values.dump(2) << "\n";
+    }
+    static std::string text(const fs::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The lines of `ran` that are in `wanted`, in the order the program said them.
+    static std::vector<std::string> said(const app_test::Ran& ran, const std::vector<std::string>& wanted) {
+        std::vector<std::string> out;
+        for (const auto& l : ran.lines())
+            if (std::find(wanted.begin(), wanted.end(), l) != wanted.end()) out.push_back(l);
+        return out;
+    }
+    static std::string firstLineStartingWith(const app_test::Ran& ran, const std::string& prefix) {
+        for (const auto& l : ran.lines())
+            if (l.rfind(prefix, 0) == 0) return l;
+        return {};
+    }
+    static bool sceneExists(const std::string& name) { return fs::exists(kContent / "scenes" / (name + ".json")); }
+
+    // A missing scene ends the run with a message naming it; a present one is played.
+    static void expectNextSceneLoadedOrNamed(const app_test::Ran& ran, const std::string& scene) {
+        if (sceneExists(scene)) {
+            EXPECT_EQ(ran.status, 0) << ran.err;
+            EXPECT_EQ(ran.closing()["scene"], scene);
+        } else {
+            EXPECT_EQ(ran.status, 1);
+            EXPECT_NE(ran.err.find("\"" + scene + "\""), std::string::npos) << ran.err;
+        }
+    }
+};
+
+TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
+    // The script without its last press: the run ends a second after the win screen opens.
+    const fs::path script = root / "no_next.txt";
+    {
+        std::ifstream in(kWinScript);
+        std::ofstream out(script);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("1260") == std::string::npos) out << line << "\n";
+    }
+    const auto ran = play(folder("data"), {"--input", script.string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const auto closing = ran.closing();
+    EXPECT_EQ(closing["scene"], "Level1");
+    EXPECT_EQ(closing["result"], "win");
+    EXPECT_EQ(closing["level"], 1);
+    EXPECT_EQ(closing["diamonds"], 5);  // the five on the way; the reward box pays no multiple
+    EXPECT_EQ(said(ran, {"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}),
+              (std::vector<std::string>{"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}));
+}
+
+// Until Level2 exists the next level ends each run with a message naming it; the stored
+// progress is what shows that the second run starts at level 2 with the balance kept.
+TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
+    const fs::path data = folder("data");
+    const auto first = play(data, {"--input", kWinScript});
+    EXPECT_EQ(said(first, {"Level to Use: 1", "Analytics Win: 1", "Level to Use: 2"}),
+              (std::vector<std::string>{"Level to Use: 1", "Analytics Win: 1", "Level to Use: 2"}));
+    expectNextSceneLoadedOrNamed(first, "Level2");
+    const auto afterWin = stored(data);
+    EXPECT_EQ(afterWin["level"], 2);
+    EXPECT_EQ(afterWin["diamond"], 5);
+    EXPECT_EQ(afterWin["RandomLevel1"], "");
+    EXPECT_EQ(afterWin["RandomLevel2"], "");
+    EXPECT_NE(text(data / "analytics.jsonl").find("\"success\":true"), std::string::npos);
+
+    const auto second = play(data, {"--seconds", "1"});
+    const auto lines = second.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Level to Use: 2");
+    expectNextSceneLoadedOrNamed(second, "Level2");
+    EXPECT_EQ(stored(data), afterWin);
+}
+
+TEST_F(LevelFlow, AFallEndsOnTheLossScreenWithTheBalanceStoredAndTheLevelKept) {
+    // Steering moves only the queen inside the rig, whose body rests on the track: the
+    // queen falls where the track gives way. This copy of the content has a hole for it.
+    const fs::path content = root / "content";
+    fs::copy(kContent, content, fs::copy_options::recursive);
+    nlohmann::json level = nlohmann::json::parse(text(content / "scenes" / "Level1.json"));
+    auto& objects = level["objects"];
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](const nlohmann::json& o) { return o.value("name", "") == "Platform3"; }),
+                  objects.end());
+    std::ofstream(content / "scenes" / "Level1.json") << level.dump(2);
+
+    const fs::path data = folder("data");
+    store(data, {{"level", 1}, {"diamond", 7}});
+    const auto ran = play(data, {"--input", kFallScript}, "RETINUE_CONTENT=" + content.string());
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const auto closing = ran.closing();
+    EXPECT_EQ(closing["result"], "lose");
+    EXPECT_EQ(closing["level"], 1);
+    EXPECT_EQ(closing["diamonds"], 10);
+    EXPECT_EQ(said(ran, {"Analytics Lose: 1"}).size(), 1u);
+    EXPECT_EQ(stored(data), (nlohmann::json{{"level", 1}, {"diamond", 10}}));
+}
+
+TEST_F(LevelFlow, ADamagedStoreStillPlaysAnExistingSceneAndIsLeftAsItWas) {
+    const fs::path data = folder("data");
+    store(data, {{"level", -3}, {"diamond", 2}});
+    const std::string before = text(data / "settings.json");
+    const auto ran = play(data, {"--seconds", "0.5"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.closing()["scene"], "Level1");
+    EXPECT_EQ(said(ran, {"Level to Use: 1"}).size(), 1u);
+    EXPECT_NE(ran.out.find("Stored level -3 is below 1"), std::string::npos);
+    EXPECT_EQ(text(data / "settings.json"), before);
+}
+
+TEST_F(LevelFlow, BadPoolPiecesAreDroppedAndTheDrawStaysAmongTheTenScenes) {
+    const fs::path data = folder("data");
+    store(data, {{"level", 14}, {"diamond", 2}, {"RandomLevel1", "3,x"}, {"RandomLevel2", "11,7,,0"}});
+    const auto ran = play(data, {"--seconds", "0.5"});
+    EXPECT_NE(ran.out.find("Stored pool RandomLevel2: dropped \"11\""), std::string::npos) << ran.out;
+    // Level 14 draws from pool 2, left with 7 alone.
+    EXPECT_EQ(firstLineStartingWith(ran, "Level to Use: "), "Level to Use: 7");
+    expectNextSceneLoadedOrNamed(ran, "Level7");
+}
+
+}  // namespace
