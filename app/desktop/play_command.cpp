@@ -15,6 +15,7 @@ namespace app {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;  // a stall (dragging the window) must not leap the game ahead
+constexpr double kShortestFrame = 1.0 / 60;  // without vertical sync, do not spin faster than this
 
 struct SdlLibrary {
     SdlLibrary() { SDL_SetMainReady(); }
@@ -49,6 +50,11 @@ void fitScreen(const gfx::GlWindow& window, PointerTranslator& pointer, pf::Inpu
     pointer.setScale(float(w) / float(std::max(pw, 1)), float(h) / float(std::max(ph, 1)));
     pointer.setDrawableSize(w, h);
     input.setScreenSize(w, h);
+}
+
+void waitForFrameEnd(Uint64 frameStart) {
+    const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
+    if (spent < kShortestFrame) SDL_Delay(Uint32((kShortestFrame - spent) * 1000));
 }
 
 }  // namespace
@@ -90,6 +96,7 @@ int playInWindow(const PlayOptions& o) {
             last = now;
             session.step(realSeconds);
             window->present();
+            waitForFrameEnd(now);
         }
         engine.onDraw = nullptr;
     } catch (const std::exception& e) {

@@ -1,0 +1,235 @@
+// `retinue shot` end to end: the program runs a scene headless, draws one frame offscreen and
+// writes a PNG; the pictures are checked for what should be where, by colour.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb/stb_image.h>
+
+#ifdef RETINUE_HAS_DESKTOP
+#include <SDL2/SDL.h>
+
+#include "app/desktop/offscreen_canvas.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    float r, g, b;
+};
+
+struct Region {  // fractions of the picture, top left (x0, y0) to bottom right (x1, y1)
+    float x0, y0, x1, y1;
+};
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgb;
+
+    static std::optional<Picture> load(const fs::path& file) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
+        if (!data) return std::nullopt;
+        Picture p{w, h, std::vector<unsigned char>(data, data + std::size_t(w) * h * 3)};
+        stbi_image_free(data);
+        return p;
+    }
+    Rgb at(int x, int y) const {
+        const unsigned char* p = &rgb[(std::size_t(y) * width + x) * 3];
+        return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f};
+    }
+};
+
+// Lit, shaded and fogged, a material keeps its hue and saturation, and its brightness stays
+// within a band around its own: compare direction in colour space, then brightness.
+bool looksLike(Rgb pixel, Rgb material) {
+    const float pl = std::sqrt(pixel.r * pixel.r + pixel.g * pixel.g + pixel.b * pixel.b);
+    const float ml = std::sqrt(material.r * material.r + material.g * material.g + material.b * material.b);
+    if (pl < 1e-3f) return false;
+    const float cosine = (pixel.r * material.r + pixel.g * material.g + pixel.b * material.b) / (pl * ml);
+    return cosine > 0.985f && pl > 0.45f * ml && pl < 1.3f * ml;
+}
+
+float share(const Picture& p, Region r, Rgb material) {
+    int hits = 0, total = 0;
+    for (int y = int(r.y0 * p.height); y < int(r.y1 * p.height); ++y)
+        for (int x = int(r.x0 * p.width); x < int(r.x1 * p.width); ++x, ++total)
+            if (looksLike(p.at(x, y), material)) ++hits;
+    return total ? float(hits) / float(total) : 0.f;
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string errors;
+};
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+class ShotTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = fs::temp_directory_path() / ("retinue_shot_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "content" / "scenes");
+        fs::create_directories(dir_ / "content" / "templates");
+        fs::create_directories(dir_ / "content" / "sounds");
+        std::ofstream(dir_ / "content" / "scenes" / "Stage.json") << kStage;
+        std::ofstream(dir_ / "steer_right.txt") << kSteerRight;
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    void SetUp() override {
+        if (!glAvailable()) GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    }
+
+    static bool glAvailable() {
+#ifdef RETINUE_HAS_DESKTOP
+        static const bool ok = [] {
+            std::string error;
+            bool made = app::gfx::OffscreenCanvas::create(16, 16, error) != nullptr;
+            SDL_Quit();
+            return made;
+        }();
+        return ok;
+#else
+        return false;
+#endif
+    }
+
+    // Runs `retinue ARGS`, with the stage's content folder when `ownContent`.
+    static ProgramRun retinue(const std::string& args, bool ownContent = false) {
+        const fs::path err = dir_ / "stderr.txt";
+        std::string cmd = ownContent ? "RETINUE_CONTENT=" + quoted((dir_ / "content").string()) + " " : "";
+        cmd += quoted(RETINUE_BINARY) + " " + args + " --data-dir " + quoted((dir_ / "data").string()) +
+               " >/dev/null 2>" + quoted(err.string());
+        ProgramRun run;
+        int raw = std::system(cmd.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(err);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return run;
+    }
+
+    static Picture shot(const std::string& scene, double at, const std::string& extra = "", bool ownContent = false) {
+        const fs::path out = dir_ / (scene + "_" + std::to_string(int(at * 1000)) + ".png");
+        ProgramRun run = retinue("shot --scene " + scene + " --at " + std::to_string(at) + " --out " + quoted(out.string()) +
+                              " --size 540x960 " + extra,
+                          ownContent);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        auto p = Picture::load(out);
+        EXPECT_TRUE(p) << "no PNG at " << out;
+        if (!p) return {};
+        EXPECT_EQ(p->width, 540);
+        EXPECT_EQ(p->height, 960);
+        return *p;
+    }
+
+    static inline fs::path dir_;
+
+    // A stage of our own: a dark green track, a magenta figure walking on it, a camera behind.
+    static constexpr const char* kStage = R"({"objects": [
+      {"name": "Track", "components": [{"type": "Renderer", "shape": "box", "color": [0.2, 0.55, 0.3],
+        "texture": "checker", "textureTiling": [4, 30], "size": [8, 1, 60], "center": [0, -0.5, 25]}]},
+      {"name": "Queen", "position": [0, 0, 2], "components": [
+        {"type": "Renderer", "shape": "figure", "color": [0.95, 0.2, 0.6], "size": [0.5, 1.8, 0.5], "center": [0, 0.9, 0]},
+        {"type": "AnimationPlayer", "state": "walk"}]},
+      {"name": "Left", "position": [-2.5, 1, 5], "components": [
+        {"type": "Renderer", "shape": "capsule", "color": [1.0, 0.8, 0.1], "size": [1, 2, 1]}]},
+      {"name": "VCam", "components": [{"type": "VirtualCamera", "follow": "/Queen", "followOffset": [0, 5, -7],
+        "lookAt": "/Queen", "lookAtOffset": [0, 0.5, 5], "fieldOfView": 60}]}
+    ]})";
+    // On a 540 pixel wide screen: the first touch starts the run, the drag steers right into
+    // the Sandbox's multiply gate.
+    static constexpr const char* kSteerRight = "0.2 down 270 700\n0.4 move 290 700\n0.6 move 315 700\n4.0 up 315 700\n";
+};
+
+const Rgb kStageTrack{0.2f, 0.55f, 0.3f}, kStageQueen{0.95f, 0.2f, 0.6f}, kStageCapsule{1.0f, 0.8f, 0.1f};
+const Rgb kSandboxTrack{0.82f, 0.84f, 0.9f}, kSandboxQueen{1.0f, 0.78f, 0.2f}, kFollower{0.22f, 0.45f, 0.95f};
+
+struct Expectation {
+    const char* what;
+    Rgb material;
+    Region region;
+    float atLeast;  // share of the region's pixels
+};
+
+TEST_F(ShotTest, StageShowsTrackFigureAndShapesWhereTheCameraPutsThem) {
+    const Picture p = shot("Stage", 0.5, "", true);
+    const Expectation cases[] = {
+        {"track below the figure", kStageTrack, {0.3f, 0.75f, 0.7f, 0.95f}, 0.6f},
+        {"figure in the middle", kStageQueen, {0.4f, 0.45f, 0.6f, 0.8f}, 0.03f},
+        {"capsule on the left", kStageCapsule, {0.0f, 0.35f, 0.35f, 0.65f}, 0.03f},
+    };
+    for (const Expectation& e : cases) {
+        EXPECT_GE(share(p, e.region, e.material), e.atLeast) << e.what;
+    }
+    // Nothing of the figure's colour far from it: the picture is not simply that colour.
+    EXPECT_LT(share(p, {0.0f, 0.0f, 1.0f, 0.3f}, kStageQueen), 0.001f);
+    EXPECT_LT(share(p, {0.0f, 0.0f, 1.0f, 0.2f}, kStageTrack), 0.01f) << "the sky is drawn above the track";
+}
+
+TEST_F(ShotTest, SandboxStartShowsTheTrackAndTheQueenInTheMiddle) {
+    const Picture p = shot("Sandbox", 0.5);
+    EXPECT_GE(share(p, {0.3f, 0.7f, 0.7f, 0.9f}, kSandboxTrack), 0.5f) << "track in the lower middle";
+    EXPECT_GE(share(p, {0.4f, 0.45f, 0.6f, 0.7f}, kSandboxQueen), 0.005f) << "queen in the middle";
+    EXPECT_LT(share(p, {0.0f, 0.0f, 1.0f, 0.25f}, kSandboxQueen), 0.001f);
+}
+
+TEST_F(ShotTest, SandboxCrowdGrowsOnScreenAfterTheMultiplyGate) {
+    const std::string steer = "--input " + quoted((dir_ / "steer_right.txt").string());
+    const Region crowd{0.3f, 0.45f, 1.0f, 0.85f};
+    const Picture before = shot("Sandbox", 1.5, steer);
+    const Picture after = shot("Sandbox", 3.0, steer);
+    EXPECT_GE(share(after, {0.55f, 0.45f, 0.85f, 0.65f}, kSandboxQueen), 0.003f) << "queen steered right";
+    const float b = share(before, crowd, kFollower), a = share(after, crowd, kFollower);
+    EXPECT_GT(a, 0.02f);
+    EXPECT_GT(a, 1.8f * b) << "followers' share of the picture before " << b << ", after " << a;
+}
+
+TEST_F(ShotTest, RefusesBadArgumentsAndMissingScenes) {
+    const fs::path out = dir_ / "never.png";
+    struct Case {
+        std::string args;
+        int status;
+        const char* mentions;
+    } cases[] = {
+        {"shot --at 1 --out " + quoted(out.string()), 2, "--scene"},
+        {"shot --scene Stage --at 1 --out " + quoted(out.string()) + " --size 12by4", 2, "WxH"},
+        {"shot --scene Stage --at -1 --out " + quoted(out.string()), 2, "--at"},
+        {"shot --scene NoSuchScene --at 0.1 --out " + quoted(out.string()), 1, "NoSuchScene"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = retinue(c.args, true);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.mentions), std::string::npos) << c.args << "\n" << run.errors;
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(PlayWithoutDisplay, SaysSoAndNamesTheHeadlessRunner) {
+    const fs::path err = fs::temp_directory_path() / ("retinue_play_" + std::to_string(::getpid()) + ".txt");
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + quoted(RETINUE_BINARY) +
+                            " play >/dev/null 2>" + quoted(err.string());
+    const int raw = std::system(cmd.c_str());
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(err);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+    EXPECT_NE(said.find("retinue run"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace
