@@ -1,8 +1,9 @@
 #pragma once
 // Sweep and prune along z, the long axis of the track. Boxes sit in lists by what they can
-// touch: triggers, solids of dynamic bodies, and other solids. Only pairs that can matter
-// are swept (never solid against solid when neither is dynamic), so a dense crowd of
-// kinematic boxes costs per box, not per pair. Each kind is split into short and long boxes
+// touch: static or moving triggers, solids of dynamic bodies, kinematic and static solids.
+// Only pairs that can matter are swept (a trigger with a box when one of them moves, a
+// dynamic solid with another solid), so a dense crowd of kinematic boxes costs per box, not
+// per pair, and static triggers never meet each other. Each kind is split into short and long boxes
 // so that short against short, the common case, needs only a narrow window per box. Each
 // list stays sorted by its lower z bound and is re-sorted by insertion each step, which is
 // linear for nearly sorted data.
@@ -17,7 +18,11 @@ namespace pf {
 class BoxVolume;
 class RigidBody;
 
-enum SweepList : std::uint8_t { ListTriggers, ListDynamic, ListSolid, kSweepLists, ListNone = 255 };
+// The kinds of box, by what they can touch. Static means without a rigid body.
+enum SweepList : std::uint8_t {
+    ListStaticTriggers, ListMovingTriggers, ListDynamic, ListMovingSolids, ListStaticSolids,
+    kSweepLists, ListNone = 255
+};
 
 struct BoxSlot {
     BoxVolume* box = nullptr;
@@ -147,11 +152,21 @@ template <class Visit> void BroadPhase::kindWithKind(SweepList ka, SweepList kb,
 }
 
 template <class Visit> void BroadPhase::overlaps(Visit&& visit) const {
-    kindWithItself(ListTriggers, true, visit);
-    kindWithKind(ListTriggers, ListDynamic, true, visit);
-    kindWithKind(ListTriggers, ListSolid, true, visit);
+    // Of two triggers the earlier slot goes first, as within one list.
+    auto ordered = [&visit](const SweepEntry& a, const SweepEntry& b, bool t) {
+        if (a.slot < b.slot) visit(a, b, t);
+        else visit(b, a, t);
+    };
+    kindWithItself(ListMovingTriggers, true, visit);
+    kindWithKind(ListStaticTriggers, ListMovingTriggers, true, ordered);
+    kindWithKind(ListStaticTriggers, ListDynamic, true, visit);
+    kindWithKind(ListStaticTriggers, ListMovingSolids, true, visit);
+    kindWithKind(ListMovingTriggers, ListDynamic, true, visit);
+    kindWithKind(ListMovingTriggers, ListMovingSolids, true, visit);
+    kindWithKind(ListMovingTriggers, ListStaticSolids, true, visit);
     kindWithItself(ListDynamic, false, visit);
-    kindWithKind(ListDynamic, ListSolid, false, visit);
+    kindWithKind(ListDynamic, ListMovingSolids, false, visit);
+    kindWithKind(ListDynamic, ListStaticSolids, false, visit);
 }
 
 }  // namespace pf

@@ -15,8 +15,6 @@ std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
 }
 
-// A lambda, not a function pointer, so that the sort inlines it.
-constexpr auto byKey = [](const TouchingPair& a, const TouchingPair& b) { return a.key < b.key; };
 
 }  // namespace
 
@@ -26,28 +24,33 @@ void Physics::findPairs() {
     s.collisions.clear();
     s.broad.overlaps([&s](const SweepEntry& a, const SweepEntry& b, bool involvesTrigger) {
         if (a.body == b.body) return;  // both fixed, or parts of one body
-        if (involvesTrigger) s.current.push_back({keyOf(a.slot, b.slot), a.slot, b.slot});
+        if (involvesTrigger) s.current.push_back({keyOf(a.slot, b.slot), a.slot, b.slot, false});
         else s.collisions.push_back({a.slot, b.slot});
     });
 }
 
+// The pairs of this step against those touching before: a small hash table of the old
+// pairs, rebuilt each step, so that no sort is needed. Ends come first, in the order the
+// pairs began, then begins in sweep order; both orders follow from the inputs alone.
 void Physics::updateContacts() {
     PhysicsState& s = *state_;
-    std::sort(s.current.begin(), s.current.end(), byKey);
-    // Ends first, then begins, each in slot order.
-    std::size_t j = 0;
-    for (const TouchingPair& t : s.touching) {
-        while (j < s.current.size() && s.current[j].key < t.key) ++j;
-        if (j < s.current.size() && s.current[j].key == t.key) continue;
-        queue(t, false);
-    }
-    std::size_t i = 0;
+    s.index.build(s.touching);
+    for (TouchingPair& t : s.touching) t.seen = false;
+    s.scratchPairs.clear();
     for (const TouchingPair& c : s.current) {
-        while (i < s.touching.size() && s.touching[i].key < c.key) ++i;
-        if (i < s.touching.size() && s.touching[i].key == c.key) continue;
+        if (TouchingPair* t = s.index.find(s.touching, c.key)) t->seen = true;
+        else s.scratchPairs.push_back(c);
+    }
+    std::size_t kept = 0;
+    for (const TouchingPair& t : s.touching) {
+        if (t.seen) s.touching[kept++] = t;
+        else queue(t, false);
+    }
+    s.touching.resize(kept);
+    for (const TouchingPair& c : s.scratchPairs) {
+        s.touching.push_back(c);
         queue(c, true);
     }
-    s.touching.swap(s.current);
 }
 
 void Physics::queue(const TouchingPair& p, bool begin) {
@@ -106,8 +109,8 @@ void Physics::deliver(const ContactEvent& e) {
     if (e.begin && (!e.trigger->live() || !e.other->live())) {
         // Switched off by an earlier callback: the contact never began, so it cannot end.
         const std::uint64_t key = keyOf(e.trigger->physicsIndex, e.other->physicsIndex);
-        auto it = std::lower_bound(s.touching.begin(), s.touching.end(), TouchingPair{key, 0, 0}, byKey);
-        if (it != s.touching.end() && it->key == key) s.touching.erase(it);
+        auto it = std::find_if(s.touching.begin(), s.touching.end(), [key](const TouchingPair& p) { return p.key == key; });
+        if (it != s.touching.end()) s.touching.erase(it);
         return;
     }
     s.listeners.clear();
@@ -139,6 +142,29 @@ void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
     // then has no say.
     const RigidBody* body = s.boxes[side.physicsIndex].body;
     if (body && body->physicsIndex != UINT32_MAX && &body->object() != &side.object()) collect(body->object());
+}
+
+}  // namespace pf
+
+namespace pf {
+
+void PairIndex::build(const std::vector<TouchingPair>& pairs) {
+    std::size_t size = 16;
+    while (size < 2 * pairs.size()) size *= 2;
+    if (table_.size() < size) table_.resize(size);
+    mask_ = size - 1;
+    std::fill(table_.begin(), table_.begin() + std::ptrdiff_t(size), 0u);
+    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
+        std::size_t at = slotOf(pairs[i].key);
+        while (table_[at]) at = (at + 1) & mask_;
+        table_[at] = i + 1;
+    }
+}
+
+TouchingPair* PairIndex::find(std::vector<TouchingPair>& pairs, std::uint64_t key) const {
+    for (std::size_t at = slotOf(key); table_[at]; at = (at + 1) & mask_)
+        if (pairs[table_[at] - 1].key == key) return &pairs[table_[at] - 1];
+    return nullptr;
 }
 
 }  // namespace pf

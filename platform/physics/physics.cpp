@@ -94,9 +94,9 @@ void Physics::gatherBoxes() {
             continue;
         }
         slot.body = bodyOf(*box);
-        if (box->isTrigger) slot.wanted = ListTriggers;
-        else if (slot.body && !slot.body->isKinematic) slot.wanted = ListDynamic;
-        else slot.wanted = ListSolid;
+        if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
+        else if (!slot.body) slot.wanted = ListStaticSolids;
+        else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
         box->bounds(slot.lo, slot.hi);
     }
 }
