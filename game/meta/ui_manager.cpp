@@ -1,5 +1,6 @@
 #include "game/meta/ui_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -112,8 +113,8 @@ void UIManager::WinClicked() {
     } else {
         // A level started on its own (without the start scene) has no chooser: follow the
         // scenes in order by the level's last digit.
-        scene = level % 10 == 0 ? 10 : ((level % 10) + 10) % 10;
-        if (scene < 1) scene = 1;
+        const int lastDigit = std::max(1, level) % 10;
+        scene = lastDigit == 0 ? 10 : lastDigit;
         engine().log.line("No SceneMover: next scene by the level's last digit");
     }
     world().requestLoad(ChangeScene::sceneName(scene));

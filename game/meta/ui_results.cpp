@@ -45,6 +45,8 @@ void UIManager::ShowLose() {
     tellRunner("lose", 0, level);
 }
 
+// What the headless runner prints when the run ends: the level that was played and the balance
+// after any pay-out.
 void UIManager::tellRunner(const char* result, int multiplier, int levelPlayed) {
     pf::RunOutcome& outcome = engine().outcome;
     outcome.multiplier = multiplier;
