@@ -2,7 +2,6 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <set>
 
 #include "app/input_script.h"
@@ -27,17 +26,18 @@ std::vector<fs::path> everyFile(const fs::path& contentDir) {
     return files;
 }
 
-std::optional<std::string> problemOf(const fs::path& file, const fs::path& contentDir) {
+std::vector<std::string> problemsOf(const fs::path& file, const fs::path& contentDir) {
     if (file.extension() == ".txt") {
         try {
             readInputScript(file);
-            return std::nullopt;
+            return {};
         } catch (const ScriptError& e) {
-            return e.what();
+            return {e.what()};
         }
     }
-    if (auto problem = pf::checkFile(componentRegistry(), file, contentDir)) return problem->what();
-    return std::nullopt;
+    std::vector<std::string> out;
+    for (const auto& problem : pf::checkFile(componentRegistry(), file, contentDir)) out.push_back(problem.what());
+    return out;
 }
 
 int check(const std::vector<std::string>& given) {
@@ -46,8 +46,8 @@ int check(const std::vector<std::string>& given) {
     if (files.empty()) files = everyFile(contentDir);
     std::set<std::string> said;  // a broken template shows up again in every scene using it
     for (const auto& file : files)
-        if (auto problem = problemOf(file, contentDir))
-            if (said.insert(*problem).second) std::cout << *problem << '\n';
+        for (const std::string& problem : problemsOf(file, contentDir))
+            if (said.insert(problem).second) std::cout << problem << '\n';
     std::cerr << "retinue check: " << files.size() << " file(s), " << said.size() << " problem(s)\n";
     return said.empty() ? 0 : 1;
 }

@@ -4,8 +4,8 @@
 namespace app {
 
 // `retinue check [FILE...]`: checks content files (every file under content/ when none are
-// named, input scripts under content/scripts/ too); the first problem of each broken file
-// on its own line of standard output, exit 1 when there is any.
+// named, input scripts under content/scripts/ too); each problem on its own line of standard
+// output, exit 1 when there is any.
 void addCheckCommand(CLI::App& cli, int& status);
 
 }  // namespace app

@@ -39,4 +39,15 @@ ContentError::ContentError(ContentErrorId id, std::string file, std::string plac
     : std::runtime_error(compose(file, place, expected)),
       id_(id), file_(std::move(file)), place_(std::move(place)), expected_(std::move(expected)) {}
 
+void throwProblems(std::vector<ContentError>& problems) {
+    if (problems.empty()) return;
+    if (problems.size() == 1) throw ContentError(problems.front());
+    throw ContentErrors(std::move(problems));
+}
+
+void collectProblems(const ContentError& e, std::vector<ContentError>& out) {
+    if (const auto* many = dynamic_cast<const ContentErrors*>(&e)) out.insert(out.end(), many->all().begin(), many->all().end());
+    else out.push_back(e);
+}
+
 }  // namespace pf

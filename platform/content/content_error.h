@@ -3,6 +3,7 @@
 // id; people read the message `FILE: PLACE: what was expected`.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace pf {
 
@@ -37,5 +38,22 @@ private:
     ContentErrorId id_;
     std::string file_, place_, expected_;
 };
+
+// Every problem found in one read, in file order; it is the first of them as well, so code
+// that wants one error catches ContentError and the checker lists them all.
+class ContentErrors : public ContentError {
+public:
+    explicit ContentErrors(std::vector<ContentError> all) : ContentError(all.front()), all_(std::move(all)) {}
+    const std::vector<ContentError>& all() const { return all_; }
+
+private:
+    std::vector<ContentError> all_;
+};
+
+// Throws the problems found, if any: one as itself, several as ContentErrors.
+void throwProblems(std::vector<ContentError>& problems);
+
+// The problems an exception carries, appended to `out`.
+void collectProblems(const ContentError& e, std::vector<ContentError>& out);
 
 }  // namespace pf

@@ -39,9 +39,10 @@ json readJsonFile(const fs::path& path) {
 // A template being loaded: its prototype's handle exists from the first mention, so that
 // template fields may point at it (even at itself) before it is built.
 struct Pending {
-    enum class State { Queued, Reading, Ready };
+    enum class State { Queued, Reading, Ready, Refused };
     std::string name;
     State state = State::Queued;
+    std::vector<ContentError> problems;  // when refused: said again wherever it is used
     std::unique_ptr<Blueprint> blueprint;
     std::unique_ptr<std::vector<ObjectSpec>> tree;  // one root; kept for instances
 };
@@ -93,13 +94,22 @@ struct ContentLoader::Impl {
             throw ContentError(ContentErrorId::TemplateCycle, file, place,
                                "a template that does not contain itself: " + cycle(name));
         if (p->state == Pending::State::Queued) read(*p);
+        refuseAgain(*p);
         return p->tree->front();
     }
 
     const Blueprint* blueprintFor(const std::string& name, const std::string& file, const std::string& place) {
         if (engine.library.hasBlueprint(name)) return engine.library.blueprint(name);
         Pending* p = session->find(name);
-        return p ? p->blueprint.get() : queue(name, file, place).blueprint.get();
+        if (!p) return queue(name, file, place).blueprint.get();
+        refuseAgain(*p);
+        return p->blueprint.get();
+    }
+
+    static void refuseAgain(const Pending& p) {
+        if (p.state != Pending::State::Refused) return;
+        std::vector<ContentError> again = p.problems;
+        throwProblems(again);
     }
 
     Pending& queue(const std::string& name, const std::string& file, const std::string& place) {
@@ -118,11 +128,18 @@ struct ContentLoader::Impl {
     void read(Pending& p) {
         p.state = Pending::State::Reading;
         session->reading.push_back(p.name);
-        const fs::path path = templatePath(p.name);
-        SpecReader reader{registry, sources, path.string(), true};
-        p.tree = std::make_unique<std::vector<ObjectSpec>>();
-        p.tree->push_back(reader.readTemplate(readJsonFile(path)));
-        resolveReferences(*p.tree, TreeKind::Template, nullptr);
+        try {
+            const fs::path path = templatePath(p.name);
+            SpecReader reader{registry, sources, path.string(), true};
+            p.tree = std::make_unique<std::vector<ObjectSpec>>();
+            p.tree->push_back(reader.readTemplate(readJsonFile(path)));
+            resolveReferences(*p.tree, TreeKind::Template, nullptr);
+        } catch (const ContentError& e) {
+            session->reading.pop_back();
+            p.state = Pending::State::Refused;
+            collectProblems(e, p.problems);
+            throw;
+        }
         session->reading.pop_back();
         p.state = Pending::State::Ready;
     }
@@ -289,22 +306,27 @@ void loadScene(Engine& engine, const Registry& registry, const fs::path& content
     engine.world.setActiveSceneName(name);
 }
 
-std::optional<ContentError> checkFile(const Registry& registry, const fs::path& file, const fs::path& contentDir) {
+std::vector<ContentError> checkFile(const Registry& registry, const fs::path& file, const fs::path& contentDir) {
     const std::string folder = file.parent_path().filename().string();
     const bool placed = folder == "scenes" || folder == "templates";
     const fs::path dir = placed ? file.parent_path().parent_path() : !contentDir.empty() ? contentDir : file.parent_path();
     try {
         if (file.extension() == ".wav") {
             readWav(file, file.stem().string());
-            return std::nullopt;
+            return {};
         }
         Engine scratch;
         ContentLoader loader(scratch, registry, dir);
         if (folder == "templates") loader.checkTemplate(file.stem().string());
         else loader.checkSceneFile(file);
-        return std::nullopt;
+        return {};
     } catch (const ContentError& e) {
-        return e;
+        std::vector<ContentError> all, once;
+        collectProblems(e, all);
+        for (const ContentError& p : all)  // a broken template is said again at every use
+            if (std::none_of(once.begin(), once.end(), [&](const ContentError& o) { return o.what() == std::string(p.what()); }))
+                once.push_back(p);
+        return once;
     }
 }
 

@@ -32,7 +32,7 @@ public:
     std::filesystem::path clipPath(const std::string& name) const;
 
     // Builds the scene's objects into the world (it does not clear the world first).
-    // Throws ContentError; then nothing of the scene was built.
+    // Throws ContentError (ContentErrors when there are several); then nothing was built.
     void loadScene(const std::string& name);
     // The template, loaded on first use. Throws ContentError.
     const Blueprint& loadTemplate(const std::string& name);
@@ -64,8 +64,9 @@ void loadScene(Engine& engine, const Registry& registry, const std::filesystem::
 
 // Checks one content file: a scene, a template (under templates/) or a sound (.wav). The
 // templates and sounds it names come from the content directory the file sits in (above its
-// scenes/ or templates/ folder), else from `contentDir`. Nothing is kept.
-std::optional<ContentError> checkFile(const Registry& registry, const std::filesystem::path& file,
+// scenes/ or templates/ folder), else from `contentDir`. Nothing is kept. Every problem found,
+// in file order (a file that cannot be read at all has one).
+std::vector<ContentError> checkFile(const Registry& registry, const std::filesystem::path& file,
                                       const std::filesystem::path& contentDir = {});
 
 // Every content file under the directory (scenes, templates, sounds), sorted.

@@ -50,6 +50,8 @@ public:
     Resolver(const std::vector<ObjectSpec>& roots, TreeKind kind, const World* world)
         : roots_(roots), scene_(kind == TreeKind::Scene), world_(world) {}
 
+    std::vector<ContentError> problems;
+
     void walk(ObjectSpec& o) {
         chain_.push_back(&o);
         for (ComponentSpec& c : o.components)
@@ -70,11 +72,16 @@ private:
                 f.targets.push_back({});
                 continue;
             }
-            RefTarget t = find(f, items[i].get<std::string>(), place);
-            if (isComponentReference(f.info->kind) && !carries(t, f.info->target))
-                throw ContentError(ContentErrorId::DanglingReference, f.file, place,
-                                   "a path to an object with a " + f.info->target->name + " component");
-            f.targets.push_back(t);
+            try {
+                RefTarget t = find(f, items[i].get<std::string>(), place);
+                if (isComponentReference(f.info->kind) && !carries(t, f.info->target))
+                    throw ContentError(ContentErrorId::DanglingReference, f.file, place,
+                                       "a path to an object with a " + f.info->target->name + " component");
+                f.targets.push_back(t);
+            } catch (const ContentError& e) {
+                problems.push_back(e);
+                f.targets.push_back({});
+            }
         }
     }
 
@@ -214,6 +221,7 @@ private:
 void resolveReferences(std::vector<ObjectSpec>& roots, TreeKind kind, const World* world) {
     Resolver r(roots, kind, world);
     for (ObjectSpec& root : roots) r.walk(root);
+    throwProblems(r.problems);
 }
 
 std::vector<SceneObject*> buildScene(World& world, const std::vector<ObjectSpec>& roots) {

@@ -12,7 +12,7 @@ class World;
 // Resolves every object and component reference in the trees. In a scene, absolute paths
 // look in `roots` and then among the world's objects (those kept across loads; `world` may
 // be null), and ".." above a root reaches the scene's roots ("../Sibling"). A template's one
-// root is its top. Throws ContentError (DanglingReference).
+// root is its top. Throws ContentError (DanglingReference), ContentErrors for several.
 enum class TreeKind { Scene, Template };
 void resolveReferences(std::vector<ObjectSpec>& roots, TreeKind kind, const World* world);
 

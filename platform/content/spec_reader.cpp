@@ -78,27 +78,42 @@ void SpecReader::fail(ContentErrorId id, const std::string& place, const std::st
     throw ContentError(id, file, place, expected);
 }
 
+template <class F> bool SpecReader::attempt(F&& step) const {
+    try {
+        step();
+        return true;
+    } catch (const ContentError& e) {
+        collectProblems(e, problems_);
+        return false;
+    }
+}
+
 std::vector<ObjectSpec> SpecReader::readScene(const json& doc) const {
     if (!doc.is_object()) fail(ContentErrorId::WrongType, "", "an object {\"objects\": [...]}");
     for (const auto& [key, value] : doc.items())
-        if (key != "objects") fail(ContentErrorId::UnknownKey, at("", key), "only the key \"objects\" in a scene");
+        if (key != "objects")
+            attempt([&] { fail(ContentErrorId::UnknownKey, at("", key), "only the key \"objects\" in a scene"); });
     std::vector<ObjectSpec> roots;
-    if (!doc.contains("objects")) return roots;
-    const json& list = doc["objects"];
-    if (!list.is_array()) fail(ContentErrorId::WrongType, "/objects", "an array of objects");
-    for (std::size_t i = 0; i < list.size(); ++i) roots.push_back(readObject(list[i], at("/objects", i)));
+    const json& list = doc.contains("objects") ? doc["objects"] : json::array();
+    if (attempt([&] { if (!list.is_array()) fail(ContentErrorId::WrongType, "/objects", "an array of objects"); }))
+        for (std::size_t i = 0; i < list.size(); ++i) roots.push_back(readObject(list[i], at("/objects", i)));
+    throwProblems(problems_);
     return roots;
 }
 
-ObjectSpec SpecReader::readTemplate(const json& doc) const { return readObject(doc, ""); }
+ObjectSpec SpecReader::readTemplate(const json& doc) const {
+    ObjectSpec root = readObject(doc, "");
+    throwProblems(problems_);
+    return root;
+}
 
 ObjectSpec SpecReader::readObject(const json& obj, const std::string& place) const {
-    if (!obj.is_object()) fail(ContentErrorId::WrongType, place, "an object");
+    ObjectSpec spec;
+    if (!attempt([&] { if (!obj.is_object()) fail(ContentErrorId::WrongType, place, "an object"); })) return spec;
     if (obj.contains("template")) return readInstance(obj, place);
     for (const auto& [key, value] : obj.items())
         if (!allowed(key, kObjectKeys))
-            fail(ContentErrorId::UnknownKey, at(place, key), "one of the object keys " + keyList(kObjectKeys));
-    ObjectSpec spec;
+            attempt([&] { fail(ContentErrorId::UnknownKey, at(place, key), "one of the object keys " + keyList(kObjectKeys)); });
     applyKeys(spec, obj, place);
     if (obj.contains("components")) addComponents(spec, obj["components"], at(place, "components"), false);
     if (obj.contains("children")) addChildren(spec, obj["children"], at(place, "children"));
@@ -108,10 +123,13 @@ ObjectSpec SpecReader::readObject(const json& obj, const std::string& place) con
 ObjectSpec SpecReader::readInstance(const json& obj, const std::string& place) const {
     for (const auto& [key, value] : obj.items())
         if (!allowed(key, kInstanceKeys))
-            fail(ContentErrorId::UnknownKey, at(place, key), "one of the instance keys " + keyList(kInstanceKeys));
-    const json& name = obj["template"];
-    if (!name.is_string()) fail(ContentErrorId::WrongType, at(place, "template"), "a template name");
-    ObjectSpec spec = sources.templateTree(name.get<std::string>(), file, at(place, "template"));
+            attempt([&] { fail(ContentErrorId::UnknownKey, at(place, key), "one of the instance keys " + keyList(kInstanceKeys)); });
+    ObjectSpec spec;  // stays empty when the template cannot be had; the rest is still read
+    attempt([&] {
+        const json& name = obj["template"];
+        if (!name.is_string()) fail(ContentErrorId::WrongType, at(place, "template"), "a template name");
+        spec = sources.templateTree(name.get<std::string>(), file, at(place, "template"));
+    });
     applyKeys(spec, obj, place);
     if (obj.contains("components")) addComponents(spec, obj["components"], at(place, "components"), true);
     if (obj.contains("children")) addChildren(spec, obj["children"], at(place, "children"));
@@ -131,23 +149,30 @@ void SpecReader::applyKeys(ObjectSpec& spec, const json& obj, const std::string&
             fail(ContentErrorId::WrongType, at(place, key), "an array of 3 numbers");
         out = vec3(obj[key]);
     };
-    text("name", spec.name);
-    if (spec.name.find('/') != std::string::npos)
-        fail(ContentErrorId::WrongType, at(place, "name"), "a name without \"/\" (paths use it)");
-    text("tag", spec.tag);
-    if (obj.contains("active")) {
+    attempt([&] {
+        std::string name = spec.name;
+        text("name", name);
+        if (name.find('/') != std::string::npos)
+            fail(ContentErrorId::WrongType, at(place, "name"), "a name without \"/\" (paths use it)");
+        spec.name = name;
+    });
+    attempt([&] { text("tag", spec.tag); });
+    attempt([&] {
+        if (!obj.contains("active")) return;
         if (!obj["active"].is_boolean()) fail(ContentErrorId::WrongType, at(place, "active"), "true or false");
         spec.active = obj["active"].get<bool>();
-    }
-    vector("position", spec.position);
-    vector("rotation", spec.rotation);
-    vector("scale", spec.scale);
+    });
+    attempt([&] { vector("position", spec.position); });
+    attempt([&] { vector("rotation", spec.rotation); });
+    attempt([&] { vector("scale", spec.scale); });
 }
 
 void SpecReader::addComponents(ObjectSpec& spec, const json& list, const std::string& place, bool merge) const {
-    if (!list.is_array()) fail(ContentErrorId::WrongType, place, "an array of components");
+    if (!attempt([&] { if (!list.is_array()) fail(ContentErrorId::WrongType, place, "an array of components"); }))
+        return;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ComponentSpec c = readComponent(list[i], at(place, i));
+        ComponentSpec c;
+        if (!attempt([&] { c = readComponent(list[i], at(place, i)); })) continue;
         auto same = std::find_if(spec.components.begin(), spec.components.end(),
                                  [&](const ComponentSpec& o) { return o.type == c.type; });
         if (!merge || same == spec.components.end()) {
@@ -165,20 +190,26 @@ void SpecReader::addComponents(ObjectSpec& spec, const json& list, const std::st
 }
 
 void SpecReader::addChildren(ObjectSpec& spec, const json& list, const std::string& place) const {
-    if (!list.is_array()) fail(ContentErrorId::WrongType, place, "an array of objects");
+    if (!attempt([&] { if (!list.is_array()) fail(ContentErrorId::WrongType, place, "an array of objects"); })) return;
     for (std::size_t i = 0; i < list.size(); ++i) spec.children.push_back(readObject(list[i], at(place, i)));
 }
 
 void SpecReader::applyOverrides(ObjectSpec& root, const json& overrides, const std::string& place) const {
-    if (!overrides.is_object()) fail(ContentErrorId::WrongType, place, "an object of paths inside the copy");
+    if (!attempt([&] {
+            if (!overrides.is_object()) fail(ContentErrorId::WrongType, place, "an object of paths inside the copy");
+        }))
+        return;
     for (const auto& [path, change] : overrides.items()) {
         const std::string here = at(place, path);
         ObjectSpec* target = findInside(root, path);
-        if (!target) fail(ContentErrorId::DanglingReference, here, "a path to an object inside the template copy");
-        if (!change.is_object()) fail(ContentErrorId::WrongType, here, "an object of keys to change");
+        const bool usable = attempt([&] {
+            if (!target) fail(ContentErrorId::DanglingReference, here, "a path to an object inside the template copy");
+            if (!change.is_object()) fail(ContentErrorId::WrongType, here, "an object of keys to change");
+        });
+        if (!usable) continue;
         for (const auto& [key, value] : change.items())
             if (!allowed(key, kObjectKeys))
-                fail(ContentErrorId::UnknownKey, at(here, key), "one of the object keys " + keyList(kObjectKeys));
+                attempt([&] { fail(ContentErrorId::UnknownKey, at(here, key), "one of the object keys " + keyList(kObjectKeys)); });
         applyKeys(*target, change, here);
         if (change.contains("components")) addComponents(*target, change["components"], at(here, "components"), true);
         if (change.contains("children")) addChildren(*target, change["children"], at(here, "children"));
@@ -196,14 +227,16 @@ ComponentSpec SpecReader::readComponent(const json& entry, const std::string& pl
         fail(ContentErrorId::UnknownComponent, at(place, "type"), "a component class name, not \"" + typeName + "\"");
     for (const auto& [key, value] : entry.items()) {
         if (key == "type") continue;
-        if (key == "enabled") {
-            if (!value.is_boolean()) fail(ContentErrorId::WrongType, at(place, key), "true or false");
-            c.enabled = value.get<bool>();
-            continue;
-        }
-        const FieldInfo* info = c.type->field(key);
-        if (!info) fail(ContentErrorId::UnknownField, at(place, key), "a field of " + typeName);
-        c.fields.push_back(readField(*info, value, at(place, key)));
+        attempt([&] {
+            if (key == "enabled") {
+                if (!value.is_boolean()) fail(ContentErrorId::WrongType, at(place, key), "true or false");
+                c.enabled = value.get<bool>();
+                return;
+            }
+            const FieldInfo* info = c.type->field(key);
+            if (!info) fail(ContentErrorId::UnknownField, at(place, key), "a field of " + typeName);
+            c.fields.push_back(readField(*info, value, at(place, key)));
+        });
     }
     return c;
 }

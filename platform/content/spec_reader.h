@@ -1,6 +1,6 @@
 #pragma once
 // Reads the JSON of a scene or template into checked object trees, expanding template
-// instances as it goes. Throws ContentError at the first problem.
+// instances as it goes. Throws ContentError (ContentErrors for several problems).
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +22,12 @@ struct SpecSources {
     std::function<const SoundClip*(const std::string& name, const std::string& file, const std::string& place)> clip;
 };
 
+// Reads on past a problem where the rest still makes sense (the next key, field, component
+// or object), so one read finds every problem of the file; it throws them all at the end.
 struct SpecReader {
+    SpecReader(const Registry& r, const SpecSources& s, std::string fileName, bool template_)
+        : registry(r), sources(s), file(std::move(fileName)), inTemplate(template_) {}
+
     const Registry& registry;
     const SpecSources& sources;
     std::string file;
@@ -41,6 +46,10 @@ private:
     ComponentSpec readComponent(const nlohmann::json& entry, const std::string& place) const;
     FieldSpec readField(const FieldInfo& info, const nlohmann::json& value, const std::string& place) const;
     [[noreturn]] void fail(ContentErrorId id, const std::string& place, const std::string& expected) const;
+    // Runs `step`; a problem it throws is kept and false returned.
+    template <class F> bool attempt(F&& step) const;
+
+    mutable std::vector<ContentError> problems_;
 };
 
 // "a/b" as one JSON-pointer token: "a~1b".

@@ -97,9 +97,10 @@ TEST_P(RefusedFiles, NameTheKindTheFileAndThePlaceAndBuildNothing) {
 
     // The checker sees the same problem.
     if (c.scene) {
-        auto problem = pf::checkFile(testRegistry(), dir.path() / "scenes/A.json");
-        ASSERT_TRUE(problem);
-        EXPECT_EQ(problem->id(), c.id);
+        auto problems = pf::checkFile(testRegistry(), dir.path() / "scenes/A.json");
+        ASSERT_EQ(problems.size(), 1u) << problems.size() << " problems; first: " << problems.at(0).what();
+        EXPECT_EQ(problems[0].id(), c.id);
+        EXPECT_EQ(problems[0].place(), c.place);
     }
 }
 
@@ -124,4 +125,28 @@ TEST(ContentErrors, ARefusedSceneLoadedByTheLoopEndsTheFrameWithTheError) {
     l.engine.loadScene("Good");
     l.engine.world.requestLoad("Bad");
     EXPECT_THROW(l.engine.frame(1.f / 60), pf::ContentError);
+}
+
+TEST(ContentErrors, TheCheckerReadsOnAndReportsEveryProblemOnce) {
+    ContentDir dir;
+    dir.write("templates/T.json", R"({"name": "T", "tag": 3})");
+    const auto scene = dir.write("scenes/A.json", R"({"objects": [
+      {"name": "a", "postion": [0, 0, 0], "components": [{"type": "Buddy", "count": "x"}, {"type": "Nope"}]},
+      {"template": "T"}, {"template": "T", "name": "T2"},
+      {"name": "b", "components": [{"type": "Everything", "target": "/nowhere"}]}
+    ]})");
+    const auto problems = pf::checkFile(testRegistry(), scene);
+    std::vector<std::string> seen;
+    for (const auto& p : problems) seen.push_back(fs::path(p.file()).filename().string() + " " + p.place());
+    // References are resolved only in a file that reads cleanly: a dropped piece would make
+    // every path into it look dangling.
+    EXPECT_EQ(seen, (std::vector<std::string>{"A.json /objects/0/postion", "A.json /objects/0/components/0/count",
+                                              "A.json /objects/0/components/1/type", "T.json /tag"}));
+
+    const auto refs = dir.write("scenes/B.json", R"({"objects": [
+      {"name": "b", "components": [{"type": "Everything", "target": "/nowhere", "targets": [".", "Gone"], "buddy": "."}]}
+    ]})");
+    const auto dangling = pf::checkFile(testRegistry(), refs);
+    ASSERT_EQ(dangling.size(), 3u);
+    for (const auto& p : dangling) EXPECT_EQ(p.id(), ContentErrorId::DanglingReference) << p.what();
 }
