@@ -88,7 +88,10 @@ void Session::step(float frameSeconds) {
 }
 
 void Session::refused(const std::string& scene, const std::exception& e) const {
-    throw SessionError("scene \"" + scene + "\" cannot be loaded: " + e.what());
+    std::string what = e.what();
+    if (const auto* many = dynamic_cast<const pf::ContentErrors*>(&e))
+        for (std::size_t i = 1; i < many->all().size(); ++i) what += std::string("\n  ") + many->all()[i].what();
+    throw SessionError("scene \"" + scene + "\" cannot be loaded: " + what);
 }
 
 void Session::throwDeferred() const {
