@@ -6,6 +6,7 @@
 namespace pf {
 
 void Trail::onFrame() {
+    if (!emitting && points_.empty()) return;  // most trails, most of the time
     const double now = engine().time.now;
     std::size_t expired = 0;
     while (expired < points_.size() && now - points_[expired].at > time) ++expired;
