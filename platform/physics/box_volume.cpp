@@ -43,3 +43,42 @@ RigidBody* bodyOf(const BoxVolume& box) {
 }
 
 }  // namespace pf
+
+namespace pf {
+
+namespace {
+
+bool sameChain(const BoxSlot& slot, const SceneObject& o) {
+    const SceneObject* p = o.parent();
+    for (std::uint8_t i = 0; i < slot.chainLength; ++i, p = p->parent())
+        if (p != slot.chain[i]) return false;
+    return p == nullptr;
+}
+
+void rememberChain(BoxSlot& slot, const SceneObject& o) {
+    std::uint8_t n = 0;
+    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
+        if (n == BoxSlot::kChainLength) {
+            slot.chainLength = BoxSlot::kChainLength + 1;
+            return;
+        }
+        slot.chain[n++] = p;
+    }
+    slot.chainLength = n;
+}
+
+}  // namespace
+
+RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion) {
+    const SceneObject& o = slot.box->object();
+    if (slot.bodiesVersion == bodiesVersion) {
+        if (slot.body && &slot.body->object() == &o) return slot.body;
+        if (slot.chainLength <= BoxSlot::kChainLength && sameChain(slot, o)) return slot.body;
+    }
+    slot.body = bodyOf(*slot.box);
+    slot.bodiesVersion = bodiesVersion;
+    rememberChain(slot, o);
+    return slot.body;
+}
+
+}  // namespace pf

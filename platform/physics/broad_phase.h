@@ -24,9 +24,17 @@ enum SweepList : std::uint8_t {
     kSweepLists, ListNone = 255
 };
 
+class SceneObject;
+
 struct BoxSlot {
     BoxVolume* box = nullptr;
     RigidBody* body = nullptr;
+    // The ancestors the body was found through: while they and the registered bodies stay
+    // the same, so does the body. kChainLength + 1 in chainLength: too deep to remember.
+    static constexpr std::uint8_t kChainLength = 4;
+    const SceneObject* chain[kChainLength] = {};
+    std::uint8_t chainLength = kChainLength + 1;
+    std::uint32_t bodiesVersion = 0;
     Vec3 lo{}, hi{};
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it

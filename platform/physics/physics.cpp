@@ -56,6 +56,7 @@ void Physics::add(RigidBody* body) {
         s.bodies.push_back(body);
     }
     body->physicsIndex = slot;
+    ++s.bodiesVersion;
 }
 
 void Physics::remove(RigidBody* body) {
@@ -63,6 +64,7 @@ void Physics::remove(RigidBody* body) {
     state_->bodies[body->physicsIndex] = nullptr;
     state_->freeBodySlots.push_back(body->physicsIndex);
     body->physicsIndex = UINT32_MAX;
+    ++state_->bodiesVersion;
 }
 
 std::size_t Physics::boxCount() const { return state_->liveBoxes; }
@@ -93,7 +95,7 @@ void Physics::gatherBoxes() {
             slot.wanted = ListNone;
             continue;
         }
-        slot.body = bodyOf(*box);
+        slot.body = cachedBodyOf(slot, state_->bodiesVersion);
         if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
         else if (!slot.body) slot.wanted = ListStaticSolids;
         else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;

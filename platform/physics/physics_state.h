@@ -67,9 +67,13 @@ struct PhysicsState {
     std::size_t deliveryCursor = 0;
     bool delivering = false;
     std::size_t liveBoxes = 0;
+    std::uint32_t bodiesVersion = 1;  // changes whenever a body comes or goes
 };
 
 // The rigid body a box moves with: on its object or the nearest ancestor, registered only.
 RigidBody* bodyOf(const BoxVolume& box);
+// The same, remembered in the slot and looked up again only when the ancestors or the
+// registered bodies have changed.
+RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion);
 
 }  // namespace pf

@@ -105,6 +105,24 @@ TEST_F(PhysicsTest, BoxesWithoutBodiesNeverTouch) {
     EXPECT_EQ(e.physics.touchingCount(), 0u);
 }
 
+TEST_F(PhysicsTest, ABoxMovesWithTheBodyItWasCarriedUnderAndStopsWhenThatBodyGoes) {
+    BoxVolume& zone = box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    record(zone.object(), "zone");
+    SceneObject& holder = e.world.create("Holder");
+    box("Parcel", {0, 0, 0}, {1, 1, 1}, false, &holder);
+    SceneObject& cart = e.world.create("Cart");
+    cart.setPosition({0, 0, 50});
+    RigidBody& wheels = body(cart, true);
+    steps(2);
+    EXPECT_TRUE(journal.empty());  // nothing that touches moves yet
+    holder.setParent(&cart, true);  // the parcel's grandparent now has a body
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"zone: begin Parcel"}));
+    cart.remove(&wheels);
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"zone: begin Parcel", "zone: end Parcel"}));
+}
+
 TEST_F(PhysicsTest, ConstraintsFreezeTheirAxes) {
     struct Case {
         int constraints;
