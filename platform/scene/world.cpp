@@ -158,8 +158,13 @@ void World::startPending() {
 }
 
 void World::runFrameSteps() {
+    // A big crowd's components are scattered over the heap: ask for the next ones (and then
+    // their objects) ahead of use, so the loop does not wait on memory at every entry.
+    constexpr std::size_t kAhead = 16, kObjectAhead = 8;
     const std::size_t n = frameList_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(frameList_[i + kAhead]);
+        if (i + kObjectAhead < n) __builtin_prefetch(frameList_[i + kObjectAhead]->object_);
         Component* c = frameList_[i];
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->onFrame();
     }
