@@ -15,7 +15,6 @@ std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
 }
 
-
 }  // namespace
 
 void Physics::findPairs() {
@@ -142,29 +141,6 @@ void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
     // then has no say.
     const RigidBody* body = s.boxes[side.physicsIndex].body;
     if (body && body->physicsIndex != UINT32_MAX && &body->object() != &side.object()) collect(body->object());
-}
-
-}  // namespace pf
-
-namespace pf {
-
-void PairIndex::build(const std::vector<TouchingPair>& pairs) {
-    std::size_t size = 16;
-    while (size < 2 * pairs.size()) size *= 2;
-    if (table_.size() < size) table_.resize(size);
-    mask_ = size - 1;
-    std::fill(table_.begin(), table_.begin() + std::ptrdiff_t(size), 0u);
-    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
-        std::size_t at = slotOf(pairs[i].key);
-        while (table_[at]) at = (at + 1) & mask_;
-        table_[at] = i + 1;
-    }
-}
-
-TouchingPair* PairIndex::find(std::vector<TouchingPair>& pairs, std::uint64_t key) const {
-    for (std::size_t at = slotOf(key); table_[at]; at = (at + 1) & mask_)
-        if (pairs[table_[at] - 1].key == key) return &pairs[table_[at] - 1];
-    return nullptr;
 }
 
 }  // namespace pf
