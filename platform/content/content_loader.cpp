@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/content/spec_builder.h"
@@ -69,6 +70,7 @@ struct ContentLoader::Impl {
     std::map<std::string, const SoundClip*, std::less<>> clips;
     LoadSession* session = nullptr;
     std::optional<ContentError> deferred;
+    std::set<std::string> unavailable;  // "template:NAME" or "clip:NAME" the game asked for in vain
     SpecSources sources;
 
     Impl(Engine& e, const Registry& r, fs::path d) : engine(e), registry(r), dir(std::move(d)) {
@@ -279,17 +281,29 @@ std::optional<ContentError> ContentLoader::takeDeferredError() { return std::exc
 
 void ContentLoader::install() {
     Impl& m = *impl_;
+    // The game may ask for a missing name every frame: the answer is remembered, not looked
+    // up on disk again.
     m.engine.library.blueprintResolver = [this, &m](std::string_view name) -> const Blueprint* {
-        if (!isPlainName(std::string(name)) || !fs::is_regular_file(templatePath(std::string(name)))) return nullptr;
-        return m.quietly([&]() -> const Blueprint* { return &loadTemplate(std::string(name)); });
+        const std::string n(name);
+        if (m.unavailable.count("template:" + n)) return nullptr;
+        const Blueprint* bp = nullptr;
+        if (isPlainName(n) && fs::is_regular_file(templatePath(n)))
+            bp = m.quietly([&]() -> const Blueprint* { return &loadTemplate(n); });
+        if (!bp) m.unavailable.insert("template:" + n);
+        return bp;
     };
     m.engine.library.clipResolver = [this, &m](std::string_view name) -> const SoundClip* {
-        if (!isPlainName(std::string(name)) || !fs::is_regular_file(clipPath(std::string(name)))) return nullptr;
-        return m.quietly([&]() -> const SoundClip* {
-            const SoundClip* clip = nullptr;
-            m.withSession([&] { clip = m.clipFor(std::string(name), clipPath(std::string(name)).string(), "file"); });
-            return clip;
-        });
+        const std::string n(name);
+        if (m.unavailable.count("clip:" + n)) return nullptr;
+        const SoundClip* clip = nullptr;
+        if (isPlainName(n) && fs::is_regular_file(clipPath(n)))
+            clip = m.quietly([&]() -> const SoundClip* {
+                const SoundClip* found = nullptr;
+                m.withSession([&] { found = m.clipFor(n, clipPath(n).string(), "file"); });
+                return found;
+            });
+        if (!clip) m.unavailable.insert("clip:" + n);
+        return clip;
     };
 }
 

@@ -157,6 +157,9 @@ TEST(ContentLoader, TheGameAsksForTemplatesAndClipsByName) {
     auto err = l.loader->takeDeferredError();
     ASSERT_TRUE(err);
     EXPECT_EQ(err->id(), pf::ContentErrorId::UnknownKey);
+    // Asked again (as a game may each frame), the answer is the same and said only once.
+    EXPECT_EQ(l.engine.library.blueprint("Broken"), nullptr);
+    EXPECT_FALSE(l.loader->takeDeferredError());
 }
 
 TEST(ContentLoader, AbsolutePathsReachObjectsKeptFromAnEarlierScene) {
