@@ -98,8 +98,12 @@ SceneObject& World::instantiateQuiet(const Blueprint& bp, SceneObject* parent) {
 }
 
 void World::announceCreated(SceneObject& root) {
-    for (auto& c : root.components_) c->onCreated();
-    for (SceneObject* ch : root.children_) announceCreated(*ch);
+    // onCreated may add components or children: those announce themselves, so walk by index
+    // over what the copy had.
+    const std::size_t components = root.components_.size();
+    const std::size_t children = root.children_.size();
+    for (std::size_t i = 0; i < components; ++i) root.components_[i]->onCreated();
+    for (std::size_t i = 0; i < children && i < root.children_.size(); ++i) announceCreated(*root.children_[i]);
 }
 
 SceneObject& World::instantiateAsChild(const Blueprint& bp, SceneObject* parent) {
