@@ -212,6 +212,8 @@ int main(int argc, char** argv) {
     const std::string base = "BM_TriggerContacts/";
     printRatio(rep, "trigger step, 5000 boxes / 1000 boxes (300 triggers)", base + "5000/300", base + "1000/300", 5.5);
     printRatio(rep, "trigger step, 600 triggers / 300 triggers (1000 boxes)", base + "1000/600", base + "1000/300", 1.3);
+    // Shows that the counter sees the program's allocations at all (set-up makes many).
+    std::printf("heap allocations counted in the whole run: %llu\n", (unsigned long long)gAllocations.load());
     benchmark::Shutdown();
     return 0;
 }

@@ -95,6 +95,18 @@ TEST_F(PhysicsTest, KinematicBodyThroughATriggerBeginsOnceAndEndsOnceOnBothSides
                                 "gate: end Queen", "queen: end Gate", "rig: end Gate"}));
 }
 
+TEST_F(PhysicsTest, ATurnedBoxTouchesByTheWorldBoxAroundIt) {
+    BoxVolume& post = box("Post", {1.8f, 0, 0}, {1, 1, 1}, true);  // x from 1.3 to 2.3
+    record(post.object(), "post");
+    BoxVolume& crate = box("Crate", {0, 0, 0}, {2, 2, 2}, false);
+    body(crate.object(), true);
+    steps(1);
+    EXPECT_TRUE(journal.empty());  // square on, it reaches x = 1
+    crate.object().setEuler({0, 45, 0});
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"post: begin Crate"}));  // turned, its bounds reach x = 1.41
+}
+
 TEST_F(PhysicsTest, BoxesWithoutBodiesNeverTouch) {
     BoxVolume& a = box("A", {0, 0, 0}, {2, 2, 2}, true);
     BoxVolume& b = box("B", {0.5f, 0, 0}, {2, 2, 2}, false);
