@@ -95,13 +95,16 @@ MeshData cylinder(int segments) {
     return m;
 }
 
-// The impostor's four corners (x, y in -1..1); the vertex shader places them.
+// The capsule impostor's four corners, (across, lengthwise, 1) in -1..1; the vertex shader
+// places them and the fragment shader keeps what falls inside the capsule's outline. (A
+// polygon outline would let the depth test run before the shading, but costs more to set up
+// than it saves on a software rasteriser.)
 MeshData cornerQuad() {
     MeshData m;
-    addVertex(m, {-1, -1, 0}, {0, 0, 1}, 0, 0);
-    addVertex(m, {1, -1, 0}, {0, 0, 1}, 1, 0);
-    addVertex(m, {1, 1, 0}, {0, 0, 1}, 1, 1);
-    addVertex(m, {-1, 1, 0}, {0, 0, 1}, 0, 1);
+    addVertex(m, {-1, -1, 1}, {0, 0, 1}, 0, 0);
+    addVertex(m, {1, -1, 1}, {0, 0, 1}, 1, 0);
+    addVertex(m, {1, 1, 1}, {0, 0, 1}, 1, 1);
+    addVertex(m, {-1, 1, 1}, {0, 0, 1}, 0, 1);
     addQuad(m, 0, 1, 2, 3);
     return m;
 }

@@ -1,5 +1,6 @@
 #include "app/desktop/scene_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -47,7 +48,7 @@ bool shapeNamed(const std::string& name, Shape& out) {
     return true;
 }
 
-void addFigure(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& world, gfx::Picture& out) {
+gfx::FigureLook figureLook(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& world) {
     const pf::AnimationPlayer* anim = animationOf(obj);
     // The figure's own proportions are 0.5 x 1.8 x 0.5, standing on the bottom of its box.
     const Mat4 fit = Mat4::trs(r.center - pf::Vec3{0, r.size.y * 0.5f, 0}, {},
@@ -57,7 +58,7 @@ void addFigure(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& wo
     look.body = r.color;
     look.pose = anim ? gfx::poseFromState(anim->currentState()) : gfx::Pose::Stand;
     look.seconds = (anim ? anim->stateTime() : 0.f) + personalOffset(obj);
-    gfx::poseFigure(look, out);
+    return look;
 }
 
 // A burst computed from its age alone: each particle flies out on its own fixed direction.
@@ -108,7 +109,7 @@ void addTrail(const pf::Trail& trail, double now, gfx::Picture& out) {
 
 void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds) {
     out.clear();
-    figures_ = 0;
+    figureLooks_.clear();
     width_ = width;
     height_ = height;
     now_ = engine.time.now;
@@ -119,6 +120,19 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
     roots_.clear();
     engine.world.roots(roots_);
     for (pf::SceneObject* root : roots_) visit(*root, out);
+    poseFiguresNearFirst(out);
+}
+
+// A crowd hides most of itself: drawn near first, the depth test skips the shading of the rest.
+void ScenePainter::poseFiguresNearFirst(gfx::Picture& out) {
+    const pf::Vec3 eye = out.camera.eye, ahead = pf::normalized(out.camera.target - eye);
+    figureOrder_.clear();
+    for (std::size_t i = 0; i < figureLooks_.size(); ++i) {
+        const Mat4& m = figureLooks_[i].root;
+        figureOrder_.emplace_back(pf::dot(pf::Vec3{m.at(0, 3), m.at(1, 3), m.at(2, 3)} - eye, ahead), i);
+    }
+    std::sort(figureOrder_.begin(), figureOrder_.end());
+    for (const auto& [depth, i] : figureOrder_) gfx::poseFigure(figureLooks_[i], out);
 }
 
 void ScenePainter::followCamera(pf::Engine& engine, float realSeconds) { rig_.update(engine.world, realSeconds); }
@@ -136,8 +150,7 @@ void ScenePainter::addLook(pf::SceneObject& obj, gfx::Picture& out) {
         const Mat4 world = worldMatrix(obj);
         Shape shape;
         if (r->shape == "figure") {
-            addFigure(obj, *r, world, out);
-            ++figures_;
+            figureLooks_.push_back(figureLook(obj, *r, world));
         } else if (shapeNamed(r->shape, shape)) {
             gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture), 0};
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));

@@ -4,6 +4,7 @@
 // reads the scene; keeps the blending camera between frames.
 #include <vector>
 
+#include "app/desktop/figure_poser.h"
 #include "app/desktop/picture.h"
 #include "platform/camera/camera_rig.h"
 
@@ -20,16 +21,19 @@ public:
     void paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds);
     // Only moves the camera on (frames that are not drawn still blend it).
     void followCamera(pf::Engine& engine, float realSeconds);
-    int figuresPainted() const { return figures_; }
+    int figuresPainted() const { return int(figureLooks_.size()); }
 
 private:
     void visit(pf::SceneObject& obj, gfx::Picture& out);
     void addLook(pf::SceneObject& obj, gfx::Picture& out);
     void addScreen(pf::SceneObject& obj, gfx::Picture& out);
+    void poseFiguresNearFirst(gfx::Picture& out);
 
     pf::CameraRig rig_;
     std::vector<pf::SceneObject*> roots_;
-    int width_ = 0, height_ = 0, figures_ = 0;
+    std::vector<gfx::FigureLook> figureLooks_;
+    std::vector<std::pair<float, std::size_t>> figureOrder_;
+    int width_ = 0, height_ = 0;
     double now_ = 0;
 };
 

@@ -80,18 +80,19 @@ void main() {
 
 // Capsules (the figures' limbs among them): drawn as quads turned to the eye, shaded as if round. Same instance texels.
 inline constexpr const char* kLimbVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;  // corner, x and y in -1..1
+layout(location = 0) in vec3 aPos;  // corner: across, which end (-1, 1), how far beyond the end (radii)
 uniform samplerBuffer uInstances;
 uniform int uFirst;
 uniform int uVertsPerCopy;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec2 uFogRange;
 out vec2 vLocal;
-out vec3 vWorld;
 flat out float vHalf;
-flat out vec3 vSide;
-flat out vec3 vAlong;
-flat out vec3 vToEye;
+flat out float vFog;
+flat out vec3 vSunTerms;  // the sun against the quad's three axes: across, along, towards the eye
+flat out vec3 vUpTerms;   // the same for the world's up
 flat out vec4 vColor;
 flat out float vGlow;
 void main() {
@@ -114,42 +115,38 @@ void main() {
     vec3 up = segLength > 1e-5 ? seg / segLength
             : normalize(cross(toEye, abs(toEye.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
     vec3 side = cross(toEye, up);
-    vec3 w = centre + up * aPos.y * (segLength + radius) + side * aPos.x * radius + toEye * radius;
-    vLocal = vec2(aPos.x, aPos.y * (segLength + radius) / radius);
+    float lengthwise = aPos.y * (segLength + aPos.z * radius);
+    vec3 w = centre + up * lengthwise + side * aPos.x * radius + toEye * radius;
+    vLocal = vec2(aPos.x, lengthwise / radius);
     vHalf = segLength / radius;
-    vSide = side;
-    vAlong = up;
-    vToEye = toEye;
-    vWorld = w;
+    vSunTerms = vec3(dot(side, uSunDir), dot(up, uSunDir), dot(toEye, uSunDir));
+    vUpTerms = vec3(side.y, up.y, toEye.y);
+    vFog = smoothstep(uFogRange.x, uFogRange.y, distance(centre, uEye));  // small: one fog for all of it
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
+// Per pixel only the point on the round surface is found; the light was prepared per vertex.
 inline constexpr const char* kLimbFragment = R"(#version 330 core
 in vec2 vLocal;
-in vec3 vWorld;
 flat in float vHalf;
-flat in vec3 vSide;
-flat in vec3 vAlong;
-flat in vec3 vToEye;
+flat in float vFog;
+flat in vec3 vSunTerms;
+flat in vec3 vUpTerms;
 flat in vec4 vColor;
 flat in float vGlow;
-uniform vec3 uSunDir;
-uniform vec3 uEye;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    vec2 q = vec2(vLocal.x, max(abs(vLocal.y) - vHalf, 0.0));
-    float rr = dot(q, q);
+    float y = abs(vLocal.y) - vHalf;
+    vec3 q = vec3(vLocal.x, y > 0.0 ? sign(vLocal.y) * y : 0.0, 0.0);
+    float rr = q.x * q.x + q.y * q.y;
     if (rr > 1.0) discard;
-    vec3 n = normalize(vSide * q.x + vAlong * (sign(vLocal.y) * q.y) + vToEye * sqrt(1.0 - rr));
-    float sun = max(dot(n, uSunDir), 0.0);
-    float sky = 0.5 + 0.5 * n.y;
-    vec3 lit = vColor.rgb * (0.30 + 0.25 * sky + 0.62 * sun);
-    vec3 c = mix(lit, vColor.rgb, vGlow);
-    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uEye));
-    fragColor = vec4(mix(c, uFogColor, fog), vColor.a);
+    q.z = sqrt(1.0 - rr);  // q is the unit normal in the quad's axes
+    float sun = max(dot(q, vSunTerms), 0.0);
+    float sky = 0.5 + 0.5 * dot(q, vUpTerms);
+    vec3 c = vColor.rgb * mix(0.30 + 0.25 * sky + 0.62 * sun, 1.0, vGlow);
+    fragColor = vec4(mix(c, uFogColor, vFog), vColor.a);
 }
 )";
 
