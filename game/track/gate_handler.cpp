@@ -11,8 +11,9 @@ void GateHandler::onStart() {
 
 std::string GateHandler::labelFor(int kind, int value) {
     switch (kind) {
-        case kSubtract: return "-" + std::to_string(value);
-        case kAdd: return "+" + std::to_string(value);
+        // Built by appending: g++ 12 warns falsely about "-" + std::string at -O3.
+        case kSubtract: return std::string(1, '-').append(std::to_string(value));
+        case kAdd: return std::string(1, '+').append(std::to_string(value));
         case kMultiply: return std::to_string(value) + "X";
         default: return {};
     }

@@ -67,6 +67,11 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool listed_ = false;  // in the world's pending-start list
+    // In the world's frame / physics lists. Components that are off or on inactive objects
+    // leave those lists and come back when they may run again, so idle parts of a big crowd
+    // cost nothing per frame.
+    bool frameListed_ = false;
+    bool physicsListed_ = false;
 };
 
 // ---- ComponentType templates (they need the full Component) ----

@@ -26,8 +26,11 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     if (!blueprint_) {
         if (now) {
-            for (auto& c : components_)
+            for (auto& c : components_) {
+                if (!c->enabled_ || c->destroyed_) continue;
+                world_->relist(c.get());
                 if (!c->started_) world_->queueStart(c.get());
+            }
         } else {
             world_->deactivated(*this);
         }
@@ -195,7 +198,9 @@ bool Component::live() const { return enabled_ && !destroyed_ && object_->active
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (on && !started_ && !object_->isBlueprint()) world().queueStart(this);
+    if (!on || object_->isBlueprint()) return;
+    world().relist(this);
+    if (!started_) world().queueStart(this);
 }
 
 RoutineId Component::startRoutine(Routine routine) {

@@ -129,10 +129,20 @@ void World::keepAcrossLoads(SceneObject* obj) {
 // ---- component lists ----
 
 void World::listComponent(Component* c) {
-    const std::uint8_t hooks = c->type_->hooks;
-    if (hooks & HookFrame) frameList_.push_back(c);
-    if (hooks & HookPhysics) physicsList_.push_back(c);
+    relist(c);
     queueStart(c);
+}
+
+void World::relist(Component* c) {
+    const std::uint8_t hooks = c->type_->hooks;
+    if ((hooks & HookFrame) && !c->frameListed_) {
+        c->frameListed_ = true;
+        frameList_.push_back(c);
+    }
+    if ((hooks & HookPhysics) && !c->physicsListed_) {
+        c->physicsListed_ = true;
+        physicsList_.push_back(c);
+    }
 }
 
 void World::queueStart(Component* c) {
@@ -161,26 +171,31 @@ void World::startPending() {
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void World::runFrameSteps() {
+void World::runListed(std::vector<Component*>& list, bool Component::*listed, void (Component::*step)()) {
     // A big crowd's components are scattered over the heap: ask for the next ones (and then
     // their objects) ahead of use, so the loop does not wait on memory at every entry.
     constexpr std::size_t kAhead = 16, kObjectAhead = 8;
-    const std::size_t n = frameList_.size();
+    const std::size_t n = list.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(frameList_[i + kAhead]);
-        if (i + kObjectAhead < n) __builtin_prefetch(frameList_[i + kObjectAhead]->object_);
-        Component* c = frameList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->onFrame();
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+        if (i + kObjectAhead < n) __builtin_prefetch(list[i + kObjectAhead]->object_);
+        Component* c = list[i];
+        if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) {
+            c->*listed = false;  // relisted when enabled or activated again
+            continue;
+        }
+        list[kept++] = c;
+        if (c->started_) (c->*step)();
     }
+    // Entries added during the walk sit after n; keep them, in order.
+    std::move(list.begin() + static_cast<std::ptrdiff_t>(n), list.end(), list.begin() + static_cast<std::ptrdiff_t>(kept));
+    list.resize(kept + (list.size() - n));
 }
 
-void World::runPhysicsSteps() {
-    const std::size_t n = physicsList_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = physicsList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) c->onPhysicsStep();
-    }
-}
+void World::runFrameSteps() { runListed(frameList_, &Component::frameListed_, &Component::onFrame); }
+
+void World::runPhysicsSteps() { runListed(physicsList_, &Component::physicsListed_, &Component::onPhysicsStep); }
 
 // ---- destroying ----
 
