@@ -1,0 +1,166 @@
+// The desktop front end's pieces that need no GL: poses from state names, the posed figure's
+// shape, the primary pointer from mouse and touch, and the one-shot mixer.
+#include <gtest/gtest.h>
+
+#ifdef RETINUE_HAS_DESKTOP
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "app/desktop/figure_poser.h"
+#include "app/desktop/pointer_events.h"
+#include "app/desktop/voice_mixer.h"
+
+namespace {
+
+using app::gfx::Pose;
+
+TEST(FigurePoses, ChosenBySubstringOfTheStateName) {
+    const struct {
+        const char* state;
+        Pose pose;
+    } cases[] = {
+        {"walk_sexy", Pose::Walk},   {"run", Pose::Run},           {"Running", Pose::Run},
+        {"bridge_pose", Pose::Plank}, {"pose", Pose::Proud},       {"breakWall", Pose::Thrown},
+        {"jatuh", Pose::Falling},    {"fight_idle", Pose::Fighting}, {"dead", Pose::Dead},
+        {"hail", Pose::Cheering},    {"dance2", Pose::Dancing},    {"sad", Pose::Sad},
+        {"kick", Pose::Kick},        {"queen_idle", Pose::Stand},  {"", Pose::Stand},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app::gfx::poseFromState(c.state), c.pose) << c.state;
+}
+
+struct Extent {
+    pf::Vec3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    pf::Vec3 hi{-lo.x, -lo.y, -lo.z};
+    pf::Vec3 size() const { return hi - lo; }
+};
+
+// The space the figure's parts take (their centres and ends), standing at the origin facing +z.
+Extent posedExtent(Pose pose) {
+    app::gfx::Picture picture;
+    app::gfx::poseFigure({app::gfx::Mat4{}, {1, 0, 0, 1}, 0.3f, pose}, picture);
+    Extent e;
+    for (const auto& s : picture.of(app::gfx::Shape::Capsule))
+        for (float end : {-0.5f, 0.f, 0.5f}) {
+            const pf::Vec3 p{s.rows[1] * end + s.rows[3], s.rows[5] * end + s.rows[7], s.rows[9] * end + s.rows[11]};
+            e.lo = {std::min(e.lo.x, p.x), std::min(e.lo.y, p.y), std::min(e.lo.z, p.z)};
+            e.hi = {std::max(e.hi.x, p.x), std::max(e.hi.y, p.y), std::max(e.hi.z, p.z)};
+        }
+    return e;
+}
+
+TEST(FigurePoses, StandUpLieAcrossTheBridgeOrFlatOnTheBack) {
+    const Extent stand = posedExtent(Pose::Stand), plank = posedExtent(Pose::Plank), dead = posedExtent(Pose::Dead);
+    EXPECT_GT(stand.size().y, 1.4f);
+    EXPECT_LT(stand.size().x, 0.8f);
+    EXPECT_GT(stand.lo.y, -0.05f) << "stands on its origin";
+    // A plank lies across the track (along x), low, so followers can walk over it.
+    EXPECT_GT(plank.size().x, 1.6f);
+    EXPECT_LT(plank.hi.y, 0.6f);
+    EXPECT_LT(plank.size().z, 0.6f);
+    // A dead follower lies along the track.
+    EXPECT_GT(dead.size().z, 1.4f);
+    EXPECT_LT(dead.hi.y, 0.6f);
+    EXPECT_EQ(std::size_t(6), [] {
+        app::gfx::Picture p;
+        app::gfx::poseFigure({}, p);
+        return p.solidCount();
+    }()) << "torso, head, two arms, two legs";
+}
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+TEST(PrimaryPointer, LeftButtonAndFirstFingerOnly) {
+    using Kind = pf::PointerEvent::Kind;
+    app::PointerTranslator t;
+    t.setScale(2, 2);  // a high-density window: points to pixels
+    t.setDrawableSize(1080, 1920);
+    auto down = t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->kind, Kind::Down);
+    EXPECT_EQ(down->position, (pf::Vec2{200, 400}));
+    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1)));
+    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID)))
+        << "touches arrive once, as fingers";
+    ASSERT_TRUE(t.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200)));
+
+    auto first = t.translate(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind, Kind::Down);
+    EXPECT_EQ(first->position, (pf::Vec2{540, 480}));
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f))) << "a second finger is not the pointer";
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERMOTION, 8, 0.2f, 0.1f)));
+    auto moved = t.translate(finger(SDL_FINGERMOTION, 7, 0.6f, 0.25f));
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->kind, Kind::Move);
+    EXPECT_FALSE(t.translate(finger(SDL_FINGERUP, 8, 0.2f, 0.1f)));
+    auto up = t.translate(finger(SDL_FINGERUP, 7, 0.6f, 0.25f));
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, Kind::Up);
+    EXPECT_TRUE(t.translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f))) << "after the first lifts, the next finger leads";
+}
+
+pf::SoundClip clip(int rate, int channels, std::vector<std::int16_t> samples) {
+    pf::SoundClip c;
+    c.name = "test";
+    c.sampleRate = rate;
+    c.channels = channels;
+    c.samples = std::move(samples);
+    return c;
+}
+
+TEST(OneShotMixer, OverlapsAtTheirVolumesAndEndsEachVoice) {
+    app::VoiceMixer mixer;
+    const auto longer = app::toStereo(clip(44100, 1, std::vector<std::int16_t>(8, 16384)), 44100);  // 0.5
+    const auto shorter = app::toStereo(clip(44100, 2, {-8192, 8192, -8192, 8192}), 44100);       // -0.25 | 0.25
+    mixer.add(longer, 0.5f);
+    mixer.add(shorter, 1.0f);
+    std::array<float, 8> out{};
+    mixer.mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[0], 0.25f - 0.25f);
+    EXPECT_FLOAT_EQ(out[1], 0.25f + 0.25f);
+    EXPECT_FLOAT_EQ(out[4], 0.25f) << "the short clip has ended";
+    EXPECT_EQ(mixer.voices(), 1u);
+    mixer.mix(out.data(), 4);
+    EXPECT_EQ(mixer.voices(), 0u);
+    mixer.mix(out.data(), 4);
+    EXPECT_FLOAT_EQ(out[7], 0.f) << "silence once everything has played";
+
+    mixer.add(longer, 3.0f);
+    mixer.mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], 1.f) << "clamped, not wrapped";
+}
+
+TEST(OneShotMixer, ConvertsRateAndChannelsAndBoundsItsVoices) {
+    const auto slow = app::toStereo(clip(22050, 1, {100, 200, 300}), 44100);
+    ASSERT_EQ(slow->size(), 12u) << "twice as many frames, two channels each";
+    EXPECT_FLOAT_EQ((*slow)[0], (*slow)[1]);
+    EXPECT_FLOAT_EQ((*slow)[2], 100 / 32768.f);
+    EXPECT_TRUE(app::toStereo(clip(44100, 1, {}), 44100)->empty());
+
+    app::VoiceMixer mixer;
+    for (std::size_t i = 0; i < app::VoiceMixer::kMaxVoices + 5; ++i) mixer.add(slow, 1);
+    EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices);
+    mixer.add(slow, 0);
+    EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices) << "a silent one-shot adds no voice";
+}
+
+}  // namespace
+#endif
