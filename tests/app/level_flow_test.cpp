@@ -1,6 +1,7 @@
 // The levels through the real program: the start scene chooses Level1 from an empty data
-// folder, a win stores the next level and the balance, the next run starts from them, a fall
-// ends on the loss screen, and a damaged store never sends the game to a scene that is not.
+// folder, a win stores the next level and the balance, the next run starts from them and wins
+// Level2, a fall ends on the loss screen, and a damaged store never sends the game to a scene
+// that is not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,17 +63,10 @@ protected:
             if (l.rfind(prefix, 0) == 0) return l;
         return {};
     }
-    static bool sceneExists(const std::string& name) { return fs::exists(kContent / "scenes" / (name + ".json")); }
-
-    // A missing scene ends the run with a message naming it; a present one is played.
-    static void expectNextSceneLoadedOrNamed(const app_test::Ran& ran, const std::string& scene) {
-        if (sceneExists(scene)) {
-            EXPECT_EQ(ran.status, 0) << ran.err;
-            EXPECT_EQ(ran.closing()["scene"], scene);
-        } else {
-            EXPECT_EQ(ran.status, 1);
-            EXPECT_NE(ran.err.find("\"" + scene + "\""), std::string::npos) << ran.err;
-        }
+    // The run reached `scene` and ended cleanly there.
+    static void expectEndedIn(const app_test::Ran& ran, const std::string& scene) {
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.closing()["scene"], scene);
     }
 };
 
@@ -96,14 +90,14 @@ TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
               (std::vector<std::string>{"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}));
 }
 
-// Until Level2 exists the next level ends each run with a message naming it; the stored
-// progress is what shows that the second run starts at level 2 with the balance kept.
+// The next-level button loads Level2 at once; the next run starts there with the balance
+// kept, and played to its reward box it wins level 2 and stores level 3.
 TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     const fs::path data = folder("data");
     const auto first = play(data, {"--input", kWinScript});
     EXPECT_EQ(said(first, {"Level to Use: 1", "Analytics Win: 1", "Level to Use: 2"}),
               (std::vector<std::string>{"Level to Use: 1", "Analytics Win: 1", "Level to Use: 2"}));
-    expectNextSceneLoadedOrNamed(first, "Level2");
+    expectEndedIn(first, "Level2");
     const auto afterWin = stored(data);
     EXPECT_EQ(afterWin["level"], 2);
     EXPECT_EQ(afterWin["diamond"], 5);
@@ -115,8 +109,23 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     const auto lines = second.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Level to Use: 2");
-    expectNextSceneLoadedOrNamed(second, "Level2");
+    expectEndedIn(second, "Level2");
     EXPECT_EQ(stored(data), afterWin);
+
+    // A press to start and no steering: the middle of Level2 leads to its reward box.
+    const fs::path press = root / "press.txt";
+    std::ofstream(press) << "0.5 down 540 1500\n0.6 up 540 1500\n";
+    const auto third = play(data, {"--input", press.string()});
+    expectEndedIn(third, "Level2");
+    const auto closing = third.closing();
+    EXPECT_EQ(closing["result"], "win");
+    EXPECT_EQ(closing["level"], 2);
+    EXPECT_GE(closing["diamonds"].get<int>(), 5);  // the balance carried over, plus any picked up
+    EXPECT_EQ(said(third, {"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}),
+              (std::vector<std::string>{"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}));
+    const auto afterLevel2 = stored(data);
+    EXPECT_EQ(afterLevel2["level"], 3);
+    EXPECT_EQ(afterLevel2["diamond"], closing["diamonds"]);
 }
 
 TEST_F(LevelFlow, AFallEndsOnTheLossScreenWithTheBalanceStoredAndTheLevelKept) {
@@ -162,7 +171,7 @@ TEST_F(LevelFlow, BadPoolPiecesAreDroppedAndTheDrawStaysAmongTheTenScenes) {
     EXPECT_NE(ran.out.find("Stored pool RandomLevel2: dropped \"11\""), std::string::npos) << ran.out;
     // Level 14 draws from pool 2, left with 7 alone.
     EXPECT_EQ(firstLineStartingWith(ran, "Level to Use: "), "Level to Use: 7");
-    expectNextSceneLoadedOrNamed(ran, "Level7");
+    expectEndedIn(ran, "Level7");
 }
 
 }  // namespace
