@@ -140,3 +140,45 @@ TEST_P(Levels, PlayedWithoutSteeringTheLevelIsWonAtTheRewardBox) {
 
 INSTANTIATE_TEST_SUITE_P(LevelScenes, Levels, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+namespace {
+
+struct Played {
+    std::string result;
+    int diamonds = 0;
+    int followers = 0;
+};
+
+Played playToTheEnd(const std::string& scene, std::vector<app::ScriptEvent> script, double seconds) {
+    game::UIManager::diamond = 0;
+    app::SessionOptions o;
+    o.contentDir = RETINUE_CONTENT_DIR;
+    o.inMemory = true;
+    o.logSink = [](std::string_view) {};
+    app::Session session(o);
+    session.start(scene);
+    session.setScript(std::move(script));
+    while (session.engine().outcome.decidedAt < 0 && session.gameTime() < seconds) session.step(1.f / 60);
+    auto* queen = session.engine().world.findPath("/Rig/Queen")->get<game::QueenHandler>();
+    Played played{session.engine().outcome.result, game::UIManager::diamond, queen->groupSize};
+    game::UIManager::diamond = 0;
+    return played;
+}
+
+}  // namespace
+
+// The choices on a level are worth making: content/scripts/level2_win.txt takes the good side
+// of each gate pair, the rows of diamonds and the lanes clear of saw stands and enemies.
+TEST(LevelChoices, SteeringLevel2WellGathersMoreDiamondsAndFollowersThanTheMiddle) {
+    const auto steered = playToTheEnd(
+        "Level2", app::readInputScript(std::string(RETINUE_CONTENT_DIR) + "/scripts/level2_win.txt"), 11.5);
+    const auto middle = playToTheEnd("Level2", pressToStart(), 11.5);
+
+    EXPECT_EQ(steered.result, "win");
+    EXPECT_EQ(middle.result, "win");
+    EXPECT_EQ(steered.diamonds, 9);  // all three rows
+    EXPECT_GT(steered.diamonds, middle.diamonds);
+    // +10, 2X, +8, with nothing lost on the way.
+    EXPECT_EQ(steered.followers, 28);
+    EXPECT_GT(steered.followers, middle.followers);
+}
