@@ -17,12 +17,46 @@
 #include "platform/text/text_label.h"
 
 namespace app {
+
+// The looks an object carries, found in one pass over its components: a crowd has thousands
+// of objects, and a type check per component beats a dynamic cast per kind per object.
+struct ObjectLooks {
+    const pf::Renderer* renderer = nullptr;
+    const pf::TextLabel* label = nullptr;
+    const pf::ParticleEffect* particles = nullptr;
+    const pf::Trail* trail = nullptr;
+    const pf::ScreenRect* rect = nullptr;
+    const pf::ScreenImage* image = nullptr;
+    const pf::ScreenText* text = nullptr;
+    const pf::ScreenButton* button = nullptr;
+};
+
 namespace {
 
 using gfx::Mat4;
 using gfx::Shape;
 
-bool shows(const pf::Component* c) { return c && c->enabled(); }
+template <class T> bool isA(const pf::Component& c) { return &c.type() == &pf::ComponentType::of<T>(); }
+
+template <class T> void take(const pf::Component& c, const T*& slot, bool needLive = true) {
+    if (isA<T>(c) && !slot && (!needLive || c.live())) slot = static_cast<const T*>(&c);
+}
+
+ObjectLooks looksOf(const pf::SceneObject& obj) {
+    ObjectLooks l;
+    for (const auto& owned : obj.components()) {
+        const pf::Component& c = *owned;
+        take(c, l.renderer);
+        take(c, l.label);
+        take(c, l.particles);
+        take(c, l.trail);
+        take(c, l.rect, false);  // lays out its children whether or not it is enabled
+        take(c, l.image);
+        take(c, l.text);
+        take(c, l.button, false);
+    }
+    return l;
+}
 
 Mat4 worldMatrix(const pf::SceneObject& obj) { return Mat4::trs(obj.position(), obj.rotation(), obj.worldScale()); }
 
@@ -34,7 +68,8 @@ float personalOffset(const pf::SceneObject& obj) {
 
 const pf::AnimationPlayer* animationOf(const pf::SceneObject& obj) {
     for (const pf::SceneObject* o = &obj; o; o = o->parent())
-        if (auto* a = o->get<pf::AnimationPlayer>()) return a;
+        for (const auto& c : o->components())
+            if (isA<pf::AnimationPlayer>(*c)) return static_cast<const pf::AnimationPlayer*>(c.get());
     return nullptr;
 }
 
@@ -140,13 +175,14 @@ void ScenePainter::followCamera(pf::Engine& engine, float realSeconds) { rig_.up
 // Parents before children: the screen layer is drawn in this order, later on top.
 void ScenePainter::visit(pf::SceneObject& obj, gfx::Picture& out) {
     if (!obj.activeInHierarchy() || obj.destroyed()) return;
-    addLook(obj, out);
-    addScreen(obj, out);
+    const ObjectLooks looks = looksOf(obj);
+    addLook(obj, looks, out);
+    addScreen(looks, out);
     for (pf::SceneObject* child : obj.children()) visit(*child, out);
 }
 
-void ScenePainter::addLook(pf::SceneObject& obj, gfx::Picture& out) {
-    if (auto* r = obj.get<pf::Renderer>(); shows(r)) {
+void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks, gfx::Picture& out) {
+    if (const pf::Renderer* r = looks.renderer) {
         const Mat4 world = worldMatrix(obj);
         Shape shape;
         if (r->shape == "figure") {
@@ -156,27 +192,26 @@ void ScenePainter::addLook(pf::SceneObject& obj, gfx::Picture& out) {
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
         }
     }
-    if (auto* label = obj.get<pf::TextLabel>(); shows(label) && !label->text.empty())
+    if (const pf::TextLabel* label = looks.label; label && !label->text.empty())
         out.labels.push_back({label->text, obj.position(), label->size * obj.worldScale().y, label->color});
-    if (auto* p = obj.get<pf::ParticleEffect>(); shows(p)) addParticles(obj, *p, out);
-    if (auto* t = obj.get<pf::Trail>(); shows(t)) addTrail(*t, now_, out);
+    if (looks.particles) addParticles(obj, *looks.particles, out);
+    if (looks.trail) addTrail(*looks.trail, now_, out);
 }
 
-void ScenePainter::addScreen(pf::SceneObject& obj, gfx::Picture& out) {
-    auto* rect = obj.get<pf::ScreenRect>();
-    if (!rect) return;
-    const pf::PixelRect px = rect->pixelRect(width_, height_);
-    if (auto* image = obj.get<pf::ScreenImage>(); shows(image)) {
+void ScenePainter::addScreen(const ObjectLooks& looks, gfx::Picture& out) {
+    if (!looks.rect || (!looks.image && !looks.text)) return;
+    const pf::PixelRect px = looks.rect->pixelRect(width_, height_);
+    if (const pf::ScreenImage* image = looks.image) {
         gfx::ScreenItem item;
         item.kind = image->shape == "diamond"  ? gfx::ScreenItem::Kind::Diamond
                     : image->shape == "circle" ? gfx::ScreenItem::Kind::Circle
                                                : gfx::ScreenItem::Kind::Rect;
         item.x = px.x; item.y = px.y; item.w = px.width; item.h = px.height;
         item.color = image->color;
-        if (auto* button = obj.get<pf::ScreenButton>(); button && !button->interactable) item.color.a *= 0.5f;
+        if (looks.button && !looks.button->interactable) item.color.a *= 0.5f;
         out.screen.push_back(item);
     }
-    if (auto* text = obj.get<pf::ScreenText>(); shows(text) && !text->text.empty()) {
+    if (const pf::ScreenText* text = looks.text; text && !text->text.empty()) {
         gfx::ScreenItem item;
         item.kind = gfx::ScreenItem::Kind::Text;
         item.text = text->text;

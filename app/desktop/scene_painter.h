@@ -15,6 +15,8 @@ class SceneObject;
 
 namespace app {
 
+struct ObjectLooks;  // the looks one object carries
+
 class ScenePainter {
 public:
     // `realSeconds` is the real time since the last paint (the camera blend runs on it).
@@ -25,8 +27,8 @@ public:
 
 private:
     void visit(pf::SceneObject& obj, gfx::Picture& out);
-    void addLook(pf::SceneObject& obj, gfx::Picture& out);
-    void addScreen(pf::SceneObject& obj, gfx::Picture& out);
+    void addLook(const pf::SceneObject& obj, const ObjectLooks& looks, gfx::Picture& out);
+    void addScreen(const ObjectLooks& looks, gfx::Picture& out);
     void poseFiguresNearFirst(gfx::Picture& out);
 
     pf::CameraRig rig_;
