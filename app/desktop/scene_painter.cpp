@@ -140,6 +140,17 @@ void addTrail(const pf::Trail& trail, double now, gfx::Picture& out) {
     if (ribbon.points.size() >= 2) out.ribbons.push_back(std::move(ribbon));
 }
 
+// Conservative: a ball is out of view only when it lies wholly beyond one side of the frustum.
+bool inView(const Mat4& viewProj, pf::Vec3 centre, float radius) {
+    const float x = viewProj.at(0, 0) * centre.x + viewProj.at(0, 1) * centre.y + viewProj.at(0, 2) * centre.z + viewProj.at(0, 3);
+    const float y = viewProj.at(1, 0) * centre.x + viewProj.at(1, 1) * centre.y + viewProj.at(1, 2) * centre.z + viewProj.at(1, 3);
+    const float w = viewProj.at(3, 0) * centre.x + viewProj.at(3, 1) * centre.y + viewProj.at(3, 2) * centre.z + viewProj.at(3, 3);
+    if (w < -radius) return false;  // behind the eye
+    // In clip space the ball's reach grows with the projection's scale on each axis.
+    const float rx = radius * std::max(viewProj.at(0, 0), 1.f) * 1.5f, ry = radius * std::max(viewProj.at(1, 1), 1.f) * 1.5f;
+    return x <= w + rx && x >= -w - rx && y <= w + ry && y >= -w - ry;
+}
+
 }  // namespace
 
 void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds) {
@@ -158,13 +169,22 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
     poseFiguresNearFirst(out);
 }
 
-// A crowd hides most of itself: drawn near first, the depth test skips the shading of the rest.
+// Figures out of view are left out (the crowd spills past the screen's edges); the rest are
+// drawn near first, so that the depth test spares the shading of those hidden behind.
 void ScenePainter::poseFiguresNearFirst(gfx::Picture& out) {
-    const pf::Vec3 eye = out.camera.eye, ahead = pf::normalized(out.camera.target - eye);
+    const gfx::CameraView& cam = out.camera;
+    const pf::Vec3 eye = cam.eye, ahead = pf::normalized(cam.target - eye);
+    const float aspect = height_ > 0 ? float(width_) / float(height_) : 1.f;
+    const Mat4 viewProj = Mat4::perspective(cam.fovY, aspect, cam.nearZ, cam.farZ) * Mat4::lookAt(eye, cam.target, cam.up);
     figureOrder_.clear();
     for (std::size_t i = 0; i < figureLooks_.size(); ++i) {
         const Mat4& m = figureLooks_[i].root;
-        figureOrder_.emplace_back(pf::dot(pf::Vec3{m.at(0, 3), m.at(1, 3), m.at(2, 3)} - eye, ahead), i);
+        // The figure's middle, and a ball around it that holds it in any pose.
+        const pf::Vec3 middle = m.transformPoint({0, 0.9f, 0});
+        const float reach = 1.3f * std::max(pf::length(pf::Vec3{m.at(0, 1), m.at(1, 1), m.at(2, 1)}),
+                                            pf::length(pf::Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}));
+        if (!inView(viewProj, middle, reach)) continue;
+        figureOrder_.emplace_back(pf::dot(middle - eye, ahead), i);
     }
     std::sort(figureOrder_.begin(), figureOrder_.end());
     for (const auto& [depth, i] : figureOrder_) gfx::poseFigure(figureLooks_[i], out);

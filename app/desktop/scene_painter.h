@@ -23,7 +23,7 @@ public:
     void paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds);
     // Only moves the camera on (frames that are not drawn still blend it).
     void followCamera(pf::Engine& engine, float realSeconds);
-    int figuresPainted() const { return int(figureLooks_.size()); }
+    int figuresPainted() const { return int(figureOrder_.size()); }  // in view, last paint
 
 private:
     void visit(pf::SceneObject& obj, gfx::Picture& out);
