@@ -1,7 +1,7 @@
 // The desktop front end's frame: reading the scene and drawing it at 1280x720 offscreen on
 // whatever GL the machine has (Mesa's llvmpipe here, LP_NUM_THREADS=2 unless set), with the
 // Sandbox's start and a crowd of N followers running on rings around the queen.
-// Reported per frame: time, draw calls (all and primitives), figures drawn.
+// Reported per frame: time, draw calls (all and primitives), figures in view.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -70,7 +70,10 @@ void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
     }
 }
 
-void FrontEndFrame(benchmark::State& state) {
+// `finishEach`: every frame waits for the rasteriser (the time one frame takes); otherwise
+// frames follow each other as in the game loop, whose buffer swap does not wait, so the
+// scene reading and vertex work of one frame overlap the rasterising of the last (frame rate).
+void drawFrames(benchmark::State& state, bool finishEach) {
     Stage* st = stage();
     if (!st) {
         state.SkipWithError("no OpenGL 3.3 context");
@@ -89,14 +92,19 @@ void FrontEndFrame(benchmark::State& state) {
     st->target->bind();
     for (auto _ : state) {
         st->front->draw(session.engine(), kWidth, kHeight, 1.f / 60);
-        glFinish();
+        if (finishEach) glFinish();
+        else glFlush();
     }
+    glFinish();
     const auto& stats = st->front->renderer().stats();
     state.counters["figures"] = double(st->front->painter().figuresPainted());
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["primitiveCalls"] = stats.solidDrawCalls;
 }
+void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
+void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
