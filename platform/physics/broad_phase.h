@@ -36,6 +36,11 @@ struct BoxSlot {
     std::uint8_t chainLength = kChainLength + 1;
     std::uint32_t bodiesVersion = 0;
     Vec3 lo{}, hi{};
+    // What the bounds were last worked out from: a box that did not move is not redone
+    // (most of a level's triggers and platforms stand still).
+    Vec3 boundsCenter{}, boundsSize{};
+    std::uint32_t boundsVersion = 0;
+    bool boundsKnown = false;
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it
 };

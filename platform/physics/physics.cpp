@@ -87,6 +87,20 @@ void Physics::step(float dt) {
     updateContacts();
 }
 
+namespace {
+void refreshBounds(BoxSlot& slot, const BoxVolume& box) {
+    const SceneObject& o = box.object();
+    if (slot.boundsKnown && slot.boundsVersion == o.transformVersion() && slot.boundsCenter == box.center &&
+        slot.boundsSize == box.size)
+        return;
+    box.bounds(slot.lo, slot.hi);  // reads the world transform, so the version is current now
+    slot.boundsVersion = o.transformVersion();
+    slot.boundsCenter = box.center;
+    slot.boundsSize = box.size;
+    slot.boundsKnown = true;
+}
+}  // namespace
+
 void Physics::gatherBoxes() {
     for (BoxSlot& slot : state_->boxes) {
         BoxVolume* box = slot.box;
@@ -99,7 +113,7 @@ void Physics::gatherBoxes() {
         if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
         else if (!slot.body) slot.wanted = ListStaticSolids;
         else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
-        box->bounds(slot.lo, slot.hi);
+        refreshBounds(slot, *box);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace pf {
 
 SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
-    : world_(world), serial_(serial), name_(name) {}
+    : world_(world), serial_(static_cast<std::uint32_t>(serial)), name_(name) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -88,6 +88,7 @@ std::string SceneObject::path() const {
 void SceneObject::markDirty() {
     if (dirty_) return;  // then every descendant is dirty already
     dirty_ = true;
+    ++transformVersion_;
     // Children nobody has read since they were last marked are dirty still: a big crowd
     // under a moving rig is not walked object by object on every step.
     if (childrenDirty_) return;

@@ -33,6 +33,9 @@ public:
     bool hasTag(Name t) const { return tag_ == t; }
     World& world() const { return *world_; }
     std::uint64_t serial() const { return serial_; }  // creation order
+    // Changes whenever the world transform may have changed since it was last read: a cache
+    // of something derived from it (a box's bounds) stays good while this number stays.
+    std::uint32_t transformVersion() const { return transformVersion_; }
     bool destroyed() const { return destroyed_; }
     bool isBlueprint() const { return blueprint_; }
 
@@ -110,7 +113,8 @@ private:
     template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
 
     World* world_;
-    std::uint64_t serial_;
+    std::uint32_t serial_;
+    mutable std::uint32_t transformVersion_ = 0;
     Name name_, tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -42,7 +42,7 @@ inline Ran runRetinue(const std::vector<std::string>& args, const std::string& e
     close(fd);
     std::string cmd = env.empty() ? "" : "env " + env + " ";
     cmd += quoted(RETINUE_BINARY);
-    for (const auto& a : args) cmd += " " + quoted(a);
+    for (const auto& a : args) cmd.append(" ").append(quoted(a));  // not " " + x: a false g++ 12 warning
     cmd += " 2>" + quoted(pattern);
     Ran r;
     if (FILE* p = popen(cmd.c_str(), "r")) {
