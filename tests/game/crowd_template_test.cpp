@@ -22,6 +22,9 @@ TEST(CrowdTemplate, ACopyCarriesEveryPartTheMembersRulesReach) {
     pf::SceneObject& group = engine.world.create("CrowdGroup");
     pf::SceneObject& m = engine.world.instantiateAsChild(content->loadTemplate("CrowdMember"), &group);
 
+    // The closing celebration tells a follower from other children of the rig by "crowd" in
+    // its name.
+    EXPECT_NE(m.name().find("crowd"), std::string::npos) << m.name();
     auto* c = m.get<game::CrowdController>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->ps_crowdCombine, m.childNamed("ps_crowdCombine"));  // into this copy
