@@ -9,8 +9,13 @@ bin=build/release/app/retinue
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && "$bin" play --help >/dev/null 2>&1; then
   exec "$bin" play "$@"
 fi
-echo "play.sh: no display here; running the headless runner instead"
-if [ -f content/scenes/Level1.json ]; then
-  exec "$bin" run --scene Start --input content/scripts/level1_win.txt --until-result --data-dir "${TMPDIR:-/tmp}/retinue-demo" "$@"
+echo "play.sh: no display here; playing Level1 with the headless runner instead"
+demo=$(mktemp -d "${TMPDIR:-/tmp}/retinue-demo.XXXXXX")
+# A fresh data folder, so the demo always starts at level 1: the level is won, the next-level
+# button is pressed, and the run ends a moment later in Level2.
+"$bin" run --scene Start --input content/scripts/level1_win.txt --until-result --data-dir "$demo/data" "$@"
+# And a picture of the level halfway, drawn offscreen.
+if "$bin" shot --scene Level1 --input content/scripts/level1_win.txt --at 5 --out "$demo/level1.png" \
+     --size 1080x1920 --data-dir "$demo/shot-data" >/dev/null 2>&1; then
+  echo "play.sh: a frame of Level1 at 5 s is in $demo/level1.png"
 fi
-exec "$bin" run --scene Sample --seconds 3 "$@"
