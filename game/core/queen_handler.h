@@ -164,6 +164,7 @@ public:
     pf::Routine ShowWinAnimationPart1();
     pf::Routine ShowWinAnimationPart2();
     pf::Routine ShowWinAnimation();
+    pf::Routine TurnToTheCamera();  // both boss-win halves end with it
 
     // ---- start and per-frame parts (queen_handler.cpp) ----
     void findSceneObjects();

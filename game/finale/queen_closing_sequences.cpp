@@ -71,8 +71,7 @@ pf::Routine QueenHandler::ShowNewWinAnimation() {
     playState(&object(), "queen_danceEnd");
 }
 
-pf::Routine QueenHandler::ShowWinAnimationPart1() {
-    co_await pf::seconds(1);
+pf::Routine QueenHandler::TurnToTheCamera() {
     playState(&object(), "walk_sexy");
     HalfTurn turn = HalfTurn::from(object());
     while (turn.morePasses()) {
@@ -81,6 +80,11 @@ pf::Routine QueenHandler::ShowWinAnimationPart1() {
     }
     playState(&object(), "queen_pose");
     activate(psConfetti);
+}
+
+pf::Routine QueenHandler::ShowWinAnimationPart1() {
+    co_await pf::seconds(1);
+    co_await startRoutine(TurnToTheCamera());
 }
 
 pf::Routine QueenHandler::ShowWinAnimationPart2() {
@@ -110,14 +114,7 @@ pf::Routine QueenHandler::ShowWinAnimation() {
     }
     playState(&object(), "queen_idle");
     co_await pf::seconds(1);
-    playState(&object(), "walk_sexy");
-    HalfTurn turn = HalfTurn::from(object());
-    while (turn.morePasses()) {
-        turn.pass(object(), engine().time.frameTime);
-        co_await pf::endOfFrame();
-    }
-    playState(&object(), "queen_pose");
-    activate(psConfetti);
+    co_await startRoutine(TurnToTheCamera());
     co_await pf::seconds(2);
     if (uiManager) uiManager->ShowWin(static_cast<float>(queenKickMult));
 }
