@@ -21,15 +21,19 @@ std::uint8_t BroadPhase::listFor(const BoxSlot& s) {
     return std::uint8_t(2 * s.wanted + (s.hi.z - s.lo.z > kLongZ ? 1 : 0));
 }
 
-void BroadPhase::refresh(std::vector<BoxSlot>& slots) {
+void BroadPhase::refresh(std::vector<BoxSlot>& slots, bool staticMoved) {
     for (std::uint32_t i = 0; i < slots.size(); ++i) {
         BoxSlot& s = slots[i];
         const std::uint8_t list = listFor(s);
         if (list == s.listed) continue;
+        if (s.listed != ListNone) lostMember_[s.listed] = true;
         s.listed = list;
         if (list != ListNone) arrivals_[list].push_back(i);
     }
     for (std::size_t l = 0; l < kLists; ++l) {
+        const bool isStatic = l / 2 == ListStaticTriggers || l / 2 == ListStaticSolids;
+        if (isStatic && !staticMoved && !lostMember_[l] && arrivals_[l].empty()) continue;
+        lostMember_[l] = false;
         auto& list = lists_[l];
         std::size_t kept = 0;
         float longest = 0;

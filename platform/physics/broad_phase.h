@@ -56,7 +56,10 @@ class BroadPhase {
 public:
     // Brings the lists in line with the slots: drops leavers, refreshes bounds, adds
     // newcomers, re-sorts. No allocation once the lists have reached their size.
-    void refresh(std::vector<BoxSlot>& slots);
+    // `staticMoved`: some box without a body has new bounds this step. When it is false and
+    // no box joined or left them, the static lists stay as they are, so a level's standing
+    // triggers and platforms cost nothing here.
+    void refresh(std::vector<BoxSlot>& slots, bool staticMoved = true);
 
     // visit(a, b, involvesTrigger) with the two SweepEntry of every overlapping pair of
     // lists that interact; with a trigger, `a` is one (the earlier slot when both are).
@@ -89,6 +92,7 @@ private:
     std::array<std::vector<SweepEntry>, kLists> lists_;
     std::array<std::vector<std::uint32_t>, kLists> arrivals_;
     std::array<float, kLists> longest_{};  // the longest box in z of each list
+    std::array<bool, kLists> lostMember_{};
 };
 
 // ---- templates ----

@@ -77,8 +77,9 @@ void Physics::step(float dt) {
     begun_.clear();
     ended_.clear();
     integrateBodies(dt);
+    s.staticMoved = false;
     gatherBoxes();
-    s.broad.refresh(s.boxes);
+    s.broad.refresh(s.boxes, s.staticMoved);
     // Only now can no sweep entry still name a freed slot.
     s.freeBoxSlots.insert(s.freeBoxSlots.end(), s.retiredBoxSlots.begin(), s.retiredBoxSlots.end());
     s.retiredBoxSlots.clear();
@@ -88,16 +89,18 @@ void Physics::step(float dt) {
 }
 
 namespace {
-void refreshBounds(BoxSlot& slot, const BoxVolume& box) {
+// True when the bounds had to be worked out again.
+bool refreshBounds(BoxSlot& slot, const BoxVolume& box) {
     const SceneObject& o = box.object();
     if (slot.boundsKnown && slot.boundsVersion == o.transformVersion() && slot.boundsCenter == box.center &&
         slot.boundsSize == box.size)
-        return;
+        return false;
     box.bounds(slot.lo, slot.hi);  // reads the world transform, so the version is current now
     slot.boundsVersion = o.transformVersion();
     slot.boundsCenter = box.center;
     slot.boundsSize = box.size;
     slot.boundsKnown = true;
+    return true;
 }
 }  // namespace
 
@@ -113,7 +116,7 @@ void Physics::gatherBoxes() {
         if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
         else if (!slot.body) slot.wanted = ListStaticSolids;
         else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
-        refreshBounds(slot, *box);
+        if (refreshBounds(slot, *box) && !slot.body) state_->staticMoved = true;
     }
 }
 

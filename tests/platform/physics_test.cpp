@@ -250,3 +250,23 @@ TEST_F(PhysicsTest, SameInputsGiveTheSameRun) {
     EXPECT_GT(first.size(), 8u);  // the blocks slid through the sensor
     EXPECT_EQ(first, run());
 }
+
+TEST_F(PhysicsTest, StandingTriggersAreMetWhereTheyStandAfterBeingMovedOrResized) {
+    // Boxes without a body keep their bounds between steps until they move: a trigger moved
+    // or resized by game code must be met at its new place, and not at its old one.
+    BoxVolume& gate = box("Gate", {0, 0, 10}, {2, 2, 1}, true);
+    record(gate.object(), "gate");
+    BoxVolume& walker = box("Walker", {0, 0, 0}, {1, 1, 1}, false);
+    body(walker.object(), true);
+    steps(3);
+    EXPECT_TRUE(journal.empty());
+
+    gate.object().setPosition({0, 0, 0});
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"gate: begin Walker"}));
+
+    gate.size = {0.1f, 0.1f, 0.1f};
+    gate.center = {0, 0, 5};
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"gate: begin Walker", "gate: end Walker"}));
+}
