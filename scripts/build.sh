@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 flavour=${1:-release}
 case "$flavour" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRETINUE_SANITIZE=ON -DRETINUE_BENCH=OFF) ;;
+  # -O1 -g1: quick to build on two cores, still fast enough to run, with lines in reports.
+  asan) flags=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=-O1 -g1" -DRETINUE_SANITIZE=ON -DRETINUE_BENCH=OFF) ;;
   *) echo "build.sh: unknown flavour '$flavour' (release or asan)" >&2; exit 2 ;;
 esac
 dir=build/$flavour
