@@ -105,7 +105,16 @@ bool refreshBounds(BoxSlot& slot, const BoxVolume& box) {
 }  // namespace
 
 void Physics::gatherBoxes() {
-    for (BoxSlot& slot : state_->boxes) {
+    // The boxes of a big crowd are scattered over the heap: ask for the ones a few slots
+    // ahead (and then their objects) before they are needed, as the frame loop does.
+    constexpr std::size_t kAhead = 16, kObjectAhead = 8;
+    auto& boxes = state_->boxes;
+    const std::size_t n = boxes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && boxes[i + kAhead].box) __builtin_prefetch(boxes[i + kAhead].box);
+        if (i + kObjectAhead < n && boxes[i + kObjectAhead].box)
+            __builtin_prefetch(&boxes[i + kObjectAhead].box->object());
+        BoxSlot& slot = boxes[i];
         BoxVolume* box = slot.box;
         // Destroyed boxes have left already: enabled on an active object is live.
         if (!box || !box->enabled() || !box->object().activeInHierarchy()) {
