@@ -40,8 +40,11 @@ void Physics::remove(BoxVolume* box) {
     s.retiredBoxSlots.push_back(slot);
     box->physicsIndex = UINT32_MAX;
     --s.liveBoxes;
+    if (s.quiet && !s.delivering) s.events.clear();
     if (!s.delivering) deliverContacts();
 }
+
+void Physics::setQuiet(bool on) { state_->quiet = on; }
 
 void Physics::add(RigidBody* body) {
     if (!body || body->physicsIndex != UINT32_MAX) return;

@@ -40,6 +40,9 @@ public:
     void remove(BoxVolume* box);
     void add(RigidBody* body);
     void remove(RigidBody* body);
+    // While quiet, boxes that leave end their contacts without telling anyone: when a whole
+    // scene goes, its components are not called back while it is being torn down.
+    void setQuiet(bool on);
 
     // Moves the bodies by dt and finds which trigger contacts began and ended.
     void step(float dt);

@@ -36,7 +36,8 @@ struct PhysicsState {
     std::vector<RigidBody*> bodies;
     std::vector<std::uint32_t> freeBodySlots;
     BroadPhase broad;
-    bool staticMoved = false;  // this step, some box without a body got new bounds
+    bool staticMoved = false;
+    bool quiet = false;        // leaving boxes end their contacts unheard  // this step, some box without a body got new bounds
     PairIndex index;
 
     std::vector<TouchingPair> touching, current, scratchPairs;

@@ -252,7 +252,9 @@ void World::flushDestroys() {
 void World::clearScene() {
     for (auto& o : objects_)
         if (!o->parent_ && !o->keptAcrossLoads_) destroyQueue_.push_back(o.get());
+    engine_->physics.setQuiet(true);
     flushDestroys();
+    engine_->physics.setQuiet(false);
 }
 
 // ---- finding ----

@@ -270,3 +270,16 @@ TEST_F(PhysicsTest, StandingTriggersAreMetWhereTheyStandAfterBeingMovedOrResized
     steps(1);
     EXPECT_EQ(journal, (Journal{"gate: begin Walker", "gate: end Walker"}));
 }
+
+TEST_F(PhysicsTest, ASceneThatGoesEndsItsContactsWithoutCallingItsComponents) {
+    BoxVolume& gate = box("Gate", {0, 0, 0}, {2, 2, 2}, true);
+    record(gate.object(), "gate");
+    BoxVolume& walker = box("Walker", {0, 0, 0}, {1, 1, 1}, false);
+    body(walker.object(), true);
+    record(walker.object(), "walker");
+    steps(1);
+    ASSERT_EQ(journal, (Journal{"gate: begin Walker", "walker: begin Gate"}));
+    e.world.clearScene();
+    EXPECT_EQ(journal.size(), 2u);
+    EXPECT_EQ(e.physics.touchingCount(), 0u);
+}
