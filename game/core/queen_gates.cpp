@@ -30,8 +30,8 @@ void QueenHandler::ReactToGate(pf::BoxVolume& other) {
             pf::SceneObject* member = takeTailMember();
             member->setParent(nullptr, true);
             member->setPosition(kParking);
-            // Its controller would put it back on its old slot, now in world coordinates,
-            // on the track; a parked follower has nothing more to do.
+            // A parked follower has nothing more to do: switched off, it also leaves the
+            // frame walk (its controller alone would only hold it where it was put).
             if (CrowdController* controller = controllerOf(member)) controller->setEnabled(false);
             minusGroupSize();
         }

@@ -9,16 +9,13 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
+#include "tests/support/expect_near.h"
 
 namespace crowdtest {
 
 constexpr float kFrame = 1.f / 16.f;
 
-inline void expectNear(pf::Vec3 a, pf::Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testsupport::expectNear;
 
 class CrowdFixture : public ::testing::Test {
 protected:

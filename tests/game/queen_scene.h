@@ -21,16 +21,13 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/sound/sound_source.h"
 #include "platform/text/text_label.h"
+#include "tests/support/expect_near.h"
 
 namespace queentest {
 
 constexpr float kFrame = 1.f / 16.f;
 
-inline void expectNear(pf::Vec3 a, pf::Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testsupport::expectNear;
 
 class QueenScene : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "content_fixture.h"
 #include "platform/content/field_json.h"
+#include "tests/support/expect_near.h"
 
 using namespace content_test;
 using pf::SceneObject;
@@ -10,11 +11,7 @@ namespace {
 
 pf::Vec3 v(float x, float y, float z) { return {x, y, z}; }
 
-void expectNear(pf::Vec3 a, pf::Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using testsupport::expectNear;
 
 }  // namespace
 

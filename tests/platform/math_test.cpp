@@ -3,14 +3,11 @@
 #include "platform/math/quat.h"
 #include "platform/scene/scene_object.h"
 #include "platform/engine/engine.h"
+#include "tests/support/expect_near.h"
 
 using namespace pf;
 
-static void expectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testsupport::expectNear;
 
 TEST(Rotation, PositiveTurnAboutUpCarriesForwardTowardRight) {
     expectNear(Quat::euler(0, 90, 0) * Vec3::forward(), Vec3::right());

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "tests/support/expect_near.h"
 
 using namespace pf;
 
 namespace {
 
-void expectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+using testsupport::expectNear;
 
 // Records its entry points, in order, into a shared journal.
 struct Probe : Component {
