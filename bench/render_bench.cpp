@@ -61,7 +61,7 @@ void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
             pf::SceneObject& o = world.create("Follower");
             o.setPosition(centre + pf::Vec3{radius * std::sin(a), 0, radius * std::cos(a) - 1});
             auto* r = o.add<pf::Renderer>();
-            r->shape = "figure";
+            r->shape = pf::Name("figure");
             r->color = {0.22f, 0.45f, 0.95f, 1};
             r->size = {0.5f, 1.8f, 0.5f};
             r->center = {0, 0.9f, 0};

@@ -207,8 +207,8 @@ void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks,
         Shape shape;
         if (r->shape == "figure") {
             figureLooks_.push_back(figureLook(obj, *r, world));
-        } else if (shapeNamed(r->shape, shape)) {
-            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture), 0};
+        } else if (shapeNamed(r->shape.str(), shape)) {
+            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()), 0};
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
         }
     }

@@ -43,8 +43,8 @@ void CrowdController::arriveQueenCharge() {
 }
 
 void CrowdController::arriveWinRing() {
-    play(tipeAnim);
-    bool hails = tipeAnim.find("hail") != std::string::npos;
+    play(tipeAnim.str());
+    bool hails = tipeAnim.str().find("hail") != std::string::npos;
     object().setEuler({0, targetDegree + (hails ? -90.f : 90.f), 0});
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
+#include "platform/scene/name_field.h"
 
 namespace pf {
 class AnimationPlayer;
@@ -50,7 +51,7 @@ public:
     float widthSize = kTrackHalfWidth;
     pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
     float targetDegree = 0;
-    std::string tipeAnim;
+    pf::Name tipeAnim;
     bool bridgeIn = false;
     AudioManager* audioManager = nullptr;  // found at start on the object "AudioManager"
     bool wallSuccess = false;

@@ -71,7 +71,7 @@ void CrowdController::WinAnimation(float degree, float winRadius, const std::str
     startRunningPos = object().position();
     timeRunning = 0;
     targetDegree = degree;
-    tipeAnim = anim;
+    tipeAnim = pf::Name(anim);
     object().setEuler({0, degree + 90, 0});
 }
 

@@ -7,12 +7,15 @@
 namespace pf {
 
 void AnimationPlayer::play(std::string_view stateName) {
-    if (stateName == current_ && serial_ > 0) return;
-    restart(stateName);
+    const Name name(stateName);
+    if (name == current_ && serial_ > 0) return;
+    enter(name);
 }
 
-void AnimationPlayer::restart(std::string_view stateName) {
-    current_ = std::string(stateName);
+void AnimationPlayer::restart(std::string_view stateName) { enter(Name(stateName)); }
+
+void AnimationPlayer::enter(Name stateName) {
+    current_ = stateName;
     time_ = 0;
     ++serial_;
     applyPose();
@@ -25,7 +28,7 @@ const AnimationClip* AnimationPlayer::clipNamed(std::string_view name) const {
 }
 
 const AnimationClip* AnimationPlayer::currentClip() const {
-    return current_.empty() ? nullptr : clipNamed(current_);
+    return current_.empty() || clips.empty() ? nullptr : clipNamed(current_.str());
 }
 
 bool AnimationPlayer::finished() const {
@@ -34,7 +37,7 @@ bool AnimationPlayer::finished() const {
 }
 
 void AnimationPlayer::onStart() {
-    if (current_.empty() && !state.empty()) play(state);
+    if (current_.empty() && !state.empty()) enter(state);
 }
 
 void AnimationPlayer::onFrame() { advance(engine().time.frameTime * speed); }

@@ -8,6 +8,7 @@
 
 #include "platform/anim/animation_clip.h"
 #include "platform/scene/component.h"
+#include "platform/scene/name_field.h"
 
 namespace pf {
 
@@ -16,7 +17,7 @@ public:
     static constexpr const char* kTypeName = "AnimationPlayer";
 
     std::vector<AnimationClip> clips;  // field "clips", inline (see animation_json.h)
-    std::string state;                 // field "state": the state entered at start ("" none)
+    Name state;                        // field "state": the state entered at start ("" none)
     float speed = 1;                   // playback speed; 0 holds the pose
 
     // Enters the state from its beginning, unless it is the current state already (then it
@@ -25,7 +26,8 @@ public:
     // Enters the state from its beginning even if it is the current one.
     void restart(std::string_view stateName);
 
-    const std::string& currentState() const { return current_; }
+    const std::string& currentState() const { return current_.str(); }
+    Name currentStateName() const { return current_; }
     float stateTime() const { return time_; }             // seconds in the state, scaled by speed
     const AnimationClip* currentClip() const;             // null for a state without a clip
     const AnimationClip* clipNamed(std::string_view name) const;
@@ -40,7 +42,9 @@ public:
     void applyPose() const;
 
 private:
-    std::string current_;
+    void enter(Name stateName);
+
+    Name current_;
     float time_ = 0;
     std::uint64_t serial_ = 0;
 };

@@ -2,10 +2,10 @@
 // A short procedural burst, shown by activating its object: the front end draws it from
 // `activatedAt` for `duration` seconds. The time is taken when the object (re)becomes active.
 #include <cstdint>
-#include <string>
 
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
+#include "platform/scene/name_field.h"
 
 namespace pf {
 
@@ -13,7 +13,7 @@ class ParticleEffect : public Component {
 public:
     static constexpr const char* kTypeName = "ParticleEffect";
 
-    std::string kind = "burst";  // "burst", "sparkle", "smoke", "confetti"
+    Name kind{"burst"};          // "burst", "sparkle", "smoke", "confetti"
     Color color;
     int count = 16;        // particles in one burst
     float duration = 0.8f; // seconds

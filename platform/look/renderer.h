@@ -1,11 +1,10 @@
 #pragma once
 // How an object looks: one of the front end's simple shapes, coloured and optionally
 // textured with a procedural pattern. Drawn while the component is enabled on an active object.
-#include <string>
-
 #include "platform/math/vec.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
+#include "platform/scene/name_field.h"
 #include "platform/screen/vec2_field.h"
 
 namespace pf {
@@ -14,9 +13,9 @@ class Renderer : public Component {
 public:
     static constexpr const char* kTypeName = "Renderer";
 
-    std::string shape = "box";  // "box", "cylinder", "sphere", "capsule", "figure"
+    Name shape{"box"};          // "box", "cylinder", "sphere", "capsule", "figure"
     Color color;
-    std::string texture;        // "checker", "stripes", or "" for plain colour
+    Name texture;               // "checker", "stripes", or "" for plain colour
     Vec2 textureTiling{1, 1};   // repeats of the texture across the shape
     Vec2 textureOffset{0, 0};   // shift of the texture, in repeats
     Vec3 size = Vec3::one();    // the shape's extent in the object's local units

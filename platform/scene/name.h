@@ -15,6 +15,8 @@ public:
     bool empty() const { return id_ == 0; }
     std::uint32_t id() const { return id_; }
     bool operator==(const Name&) const = default;
+    // Against text: looks the text up, so keep it out of per-frame loops; compare Names there.
+    bool operator==(std::string_view text) const { return str() == text; }
 
 private:
     std::uint32_t id_ = 0;
