@@ -62,16 +62,17 @@ private:
     friend class Scheduler;
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
+    // Packed beside the count: a crowd has many thousands of components.
     std::uint32_t routineCount_ = 0;
-    bool enabled_ = true;
-    bool started_ = false;
-    bool destroyed_ = false;
-    bool listed_ = false;  // in the world's pending-start list
+    bool enabled_ : 1 = true;
+    bool started_ : 1 = false;
+    bool destroyed_ : 1 = false;
+    bool listed_ : 1 = false;  // in the world's pending-start list
     // In the world's frame / physics lists. Components that are off or on inactive objects
     // leave those lists and come back when they may run again, so idle parts of a big crowd
     // cost nothing per frame.
-    bool frameListed_ = false;
-    bool physicsListed_ = false;
+    bool frameListed_ : 1 = false;
+    bool physicsListed_ : 1 = false;
 };
 
 // ---- ComponentType templates (they need the full Component) ----

@@ -101,15 +101,21 @@ void SceneObject::refresh() const {
     if (parent_) {
         parent_->refresh();
         worldRot_ = parent_->worldRot_ * localRot_;
-        worldScale_ = scaleEach(parent_->worldScale_, localScale_);
-        worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale_, localPos_);
+        worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
     } else {
         worldRot_ = localRot_;
-        worldScale_ = localScale_;
         worldPos_ = localPos_;
     }
     dirty_ = false;
     if (parent_) parent_->childrenDirty_ = false;
+}
+
+// Not cached: scales rarely change and are read far less often than positions, and a crowd
+// of thousands keeps twelve bytes an object fewer.
+Vec3 SceneObject::worldScale() const {
+    Vec3 s = localScale_;
+    for (const SceneObject* p = parent_; p; p = p->parent_) s = scaleEach(p->localScale_, s);
+    return s;
 }
 
 void SceneObject::setLocalPosition(Vec3 p) {
@@ -131,13 +137,13 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
     // The point in this object's frame (scale included).
     refresh();
     Vec3 d = worldRot_.inverse() * (w - worldPos_);
-    return {worldScale_.x != 0 ? d.x / worldScale_.x : 0, worldScale_.y != 0 ? d.y / worldScale_.y : 0,
-            worldScale_.z != 0 ? d.z / worldScale_.z : 0};
+    const Vec3 s = worldScale();
+    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 
 Vec3 SceneObject::toWorld(Vec3 l) const {
     refresh();
-    return worldPos_ + worldRot_ * scaleEach(worldScale_, l);
+    return worldPos_ + worldRot_ * scaleEach(worldScale(), l);
 }
 
 void SceneObject::setPosition(Vec3 p) {

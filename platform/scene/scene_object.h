@@ -71,7 +71,7 @@ public:
     Vec3 position() const { refresh(); return worldPos_; }
     Quat rotation() const { refresh(); return worldRot_; }
     Vec3 euler() const { return rotation().eulerAngles(); }
-    Vec3 worldScale() const { refresh(); return worldScale_; }
+    Vec3 worldScale() const;
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setEuler(Vec3 deg) { setRotation(Quat::euler(deg)); }
@@ -116,22 +116,23 @@ private:
     std::uint32_t serial_;
     mutable std::uint32_t transformVersion_ = 0;
     Name name_, tag_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyed_ = false;
-    bool blueprint_ = false;
-    bool keptAcrossLoads_ = false;
-    mutable bool dirty_ = false;
-    mutable bool childrenDirty_ = false;  // every child is dirty (none read since marked)
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_ = Vec3::one();
     mutable Vec3 worldPos_{};
     mutable Quat worldRot_{};
-    mutable Vec3 worldScale_ = Vec3::one();
-    std::vector<std::unique_ptr<Component>> components_;
+    // Packed after the floats, where the padding would be: one object of a big crowd is
+    // eight of these.
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = true;
+    bool destroyed_ : 1 = false;
+    bool blueprint_ : 1 = false;
+    bool keptAcrossLoads_ : 1 = false;
+    mutable bool dirty_ : 1 = false;
+    mutable bool childrenDirty_ : 1 = false;  // every child is dirty (none read since marked)
 };
 
 // ---- templates ----

@@ -171,7 +171,8 @@ void World::startPending() {
     pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void World::runListed(std::vector<Component*>& list, bool Component::*listed, void (Component::*step)()) {
+template <bool FrameList>
+void World::runListed(std::vector<Component*>& list, void (Component::*step)()) {
     // A big crowd's components are scattered over the heap: ask for the next ones (and then
     // their objects) ahead of use, so the loop does not wait on memory at every entry.
     constexpr std::size_t kAhead = 16, kObjectAhead = 8;
@@ -182,7 +183,9 @@ void World::runListed(std::vector<Component*>& list, bool Component::*listed, vo
         if (i + kObjectAhead < n) __builtin_prefetch(list[i + kObjectAhead]->object_);
         Component* c = list[i];
         if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) {
-            c->*listed = false;  // relisted when enabled or activated again
+            // relisted when enabled or activated again
+            if constexpr (FrameList) c->frameListed_ = false;
+            else c->physicsListed_ = false;
             continue;
         }
         list[kept++] = c;
@@ -193,9 +196,9 @@ void World::runListed(std::vector<Component*>& list, bool Component::*listed, vo
     list.resize(kept + (list.size() - n));
 }
 
-void World::runFrameSteps() { runListed(frameList_, &Component::frameListed_, &Component::onFrame); }
+void World::runFrameSteps() { runListed<true>(frameList_, &Component::onFrame); }
 
-void World::runPhysicsSteps() { runListed(physicsList_, &Component::physicsListed_, &Component::onPhysicsStep); }
+void World::runPhysicsSteps() { runListed<false>(physicsList_, &Component::onPhysicsStep); }
 
 // ---- destroying ----
 

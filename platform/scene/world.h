@@ -74,7 +74,8 @@ private:
     void listComponent(Component* c);
     void queueStart(Component* c);
     void relist(Component* c);  // it may run again: back into the frame and physics lists
-    static void runListed(std::vector<Component*>& list, bool Component::*listed, void (Component::*step)());
+    template <bool FrameList>
+    static void runListed(std::vector<Component*>& list, void (Component::*step)());
     void deactivated(SceneObject& obj);
     SceneObject& cloneTree(const SceneObject& src, SceneObject* parent,
                            std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
