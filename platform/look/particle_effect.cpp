@@ -13,19 +13,4 @@ bool ParticleEffect::playing() const {
     return loop || age() < duration;
 }
 
-void ParticleEffect::onStart() {
-    replay();
-    seen_ = true;
-    lastSeenFrame_ = engine().time.frameCount;
-}
-
-// A frame step missed since the last one means the object was inactive in between: it has
-// just been shown again, so the burst starts over.
-void ParticleEffect::onFrame() {
-    const std::uint64_t frame = engine().time.frameCount;
-    if (seen_ && frame > lastSeenFrame_ + 1) replay();
-    seen_ = true;
-    lastSeenFrame_ = frame;
-}
-
 }  // namespace pf

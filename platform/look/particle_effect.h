@@ -29,12 +29,9 @@ public:
     float age() const;
     bool playing() const;
 
-    void onStart() override;
-    void onFrame() override;
-
-private:
-    std::uint64_t lastSeenFrame_ = 0;
-    bool seen_ = false;
+    // Shown for the first time, or again after being hidden: the burst starts now.
+    void onStart() override { replay(); }
+    void onWoken() override { replay(); }
 };
 
 }  // namespace pf

@@ -32,6 +32,10 @@ public:
     virtual void onContactEnd(BoxVolume& /*other*/) {}
     // When the component or its object is destroyed (or removed): let go of engine services.
     virtual void onDestroyed() {}
+    // Started, then idle (disabled or on an inactive object), and live again: called where
+    // starts are, at the beginning of the next frame. Lets a component notice that it was
+    // shown again without watching every frame.
+    virtual void onWoken() {}
 
     SceneObject& object() const { return *object_; }
     World& world() const;
@@ -87,6 +91,7 @@ template <class T> ComponentType& ComponentType::of() {
         if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(BoxVolume&)> ||
                       !std::is_same_v<decltype(&T::onContactEnd), void (Component::*)(BoxVolume&)>)
             t->hooks |= HookContact;
+        if constexpr (!std::is_same_v<decltype(&T::onWoken), void (Component::*)()>) t->hooks |= HookWoken;
         if constexpr (std::is_default_constructible_v<T>)
             t->make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)

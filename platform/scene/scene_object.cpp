@@ -29,7 +29,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
             for (auto& c : components_) {
                 if (!c->enabled_ || c->destroyed_) continue;
                 world_->relist(c.get());
-                if (!c->started_) world_->queueStart(c.get());
+                world_->queueStart(c.get());  // to start, or to be told it was woken
             }
         } else {
             world_->deactivated(*this);
@@ -207,7 +207,7 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     if (!on || object_->isBlueprint()) return;
     world().relist(this);
-    if (!started_) world().queueStart(this);
+    world().queueStart(this);
 }
 
 RoutineId Component::startRoutine(Routine routine) {

@@ -146,7 +146,7 @@ void World::relist(Component* c) {
 }
 
 void World::queueStart(Component* c) {
-    if (c->listed_ || c->started_) return;
+    if (c->listed_ || (c->started_ && !(c->type_->hooks & HookWoken))) return;
     c->listed_ = true;
     pendingStart_.push_back(c);
 }
@@ -164,6 +164,10 @@ void World::startPending() {
         // Not ready: it is listed again when it is enabled or its object becomes active, so
         // the many idle components of a big scene are not walked every frame.
         if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) continue;
+        if (c->started_) {
+            c->onWoken();
+            continue;
+        }
         c->started_ = true;
         c->onStart();
     }

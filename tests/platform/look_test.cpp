@@ -30,6 +30,18 @@ TEST(ParticleEffect, BurstRestartsEachTimeItsObjectIsShownAgain) {
     e.frame(0.1f);
     EXPECT_NEAR(fx.activatedAt, e.time.now, 1e-9);
     EXPECT_TRUE(fx.playing());
+
+    // Hidden and shown again between two frames, or switched off and on: it starts over too.
+    for (int i = 0; i < 6; ++i) e.frame(0.1f);
+    o.setActive(false);
+    o.setActive(true);
+    e.frame(0.1f);
+    EXPECT_NEAR(fx.activatedAt, e.time.now, 1e-9);
+    for (int i = 0; i < 6; ++i) e.frame(0.1f);
+    fx.setEnabled(false);
+    fx.setEnabled(true);
+    e.frame(0.1f);
+    EXPECT_NEAR(fx.activatedAt, e.time.now, 1e-9);
 }
 
 TEST(Trail, KeepsRecentPointsOnlyWhileEmitting) {
