@@ -165,6 +165,8 @@ void BM_MultiplyOrder(benchmark::State& state) {
 }
 
 // What a follower keeps on the heap: every object, component and list entry of one copy.
+// The copies are made a hundred a frame, as a spawn order makes them, so the lists that only
+// hold newcomers until the next frame count as much as they do in play.
 void BM_MemoryPerFollower(benchmark::State& state) {
     double bytesPerFollower = 0, blocksPerFollower = 0;
     for (auto _ : state) {
@@ -176,7 +178,10 @@ void BM_MemoryPerFollower(benchmark::State& state) {
         level.engine.world.create("Warmup");
         const std::size_t bytes0 = gBytes, calls0 = gCalls;
         state.ResumeTiming();
-        for (int i = 0; i < kCopies; ++i) level.engine.world.instantiateAsChild(bp, level.group);
+        for (int i = 0; i < kCopies; ++i) {
+            level.engine.world.instantiateAsChild(bp, level.group);
+            if (i % 100 == 99) level.engine.frame(kFrame);
+        }
         state.PauseTiming();
         bytesPerFollower = double(gBytes - bytes0) / kCopies;
         blocksPerFollower = double(gCalls - calls0) / kCopies;

@@ -38,30 +38,32 @@ public:
     static constexpr float kBridgeHalfWidth = 1.5f;
 
     // ---- state (public so that the rules that give orders and the tests can read it) ----
-    pf::Vec3 baseLocalPosition{};           // the formation slot, local to the crowd group
+    // Grouped by size rather than by meaning, so that the thousands of followers of a big
+    // crowd carry no padding.
     pf::AnimationPlayer* animator = nullptr;  // the member's own, taken at start
+    pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
+    AudioManager* audioManager = nullptr;     // found at start on the object "AudioManager"
+    pf::SceneObject* targetObject = nullptr;  // the queen this member merges into
+    pf::SceneObject* ps_crowdCombine = nullptr;  // merge effect, a child in the template
+    pf::Vec3 baseLocalPosition{};  // the formation slot, local to the crowd group
+    pf::Vec3 targetPos{};          // local in state -1, world in the running states
+    pf::Vec3 startRunningPos{};    // local in states -2 and -1, world in the others
+    pf::Vec3 startPosSecond{};
     int state = 0;
-    pf::Vec3 targetPos{};        // local in state -1, world in the running states
-    pf::Vec3 startRunningPos{};  // local in states -2 and -1, world in the others
+    int pyramidRow = 0;
     float timeRunning = 0;
     float targetWidth = 0;
-    bool changeWidth = false;
     float timeChangeWidth = 0;
     float startWidth = 0;
     float widthSize = kTrackHalfWidth;
-    pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
     float targetDegree = 0;
-    pf::Name tipeAnim;
-    bool bridgeIn = false;
-    AudioManager* audioManager = nullptr;  // found at start on the object "AudioManager"
-    bool wallSuccess = false;
-    pf::SceneObject* targetObject = nullptr;  // the queen this member merges into
     float centerX = 0;
     float bridgeZStart = 0;
     float funnelCrowd = 0;
-    pf::Vec3 startPosSecond{};
-    int pyramidRow = 0;
-    pf::SceneObject* ps_crowdCombine = nullptr;  // merge effect, a child in the template
+    pf::Name tipeAnim;
+    bool changeWidth = false;
+    bool bridgeIn = false;
+    bool wallSuccess = false;
 
     // ---- engine entry points ----
     void onStart() override;
