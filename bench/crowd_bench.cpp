@@ -122,6 +122,15 @@ void BM_FormationFrame(benchmark::State& state) {
     state.counters["physics_boxes"] = static_cast<double>(level.engine.physics.boxCount());
 }
 
+// Copies of the crowd member template made so far: objects named as its root (a copy's hidden
+// children may not be made at all, so counting objects would not say it).
+std::size_t copiesOf(const CrowdLevel& level) {
+    const pf::Name root = level.queen->PrefabCrowd->root->nameId();
+    std::size_t n = 0;
+    for (const auto& o : level.engine.world.objects()) n += o->nameId() == root;
+    return n;
+}
+
 // One multiply order of 1,000 followers served in batches of 100: the slowest frame, and how
 // many template copies and heap blocks each follower made once the pool was empty.
 void BM_MultiplyOrder(benchmark::State& state) {
@@ -130,12 +139,12 @@ void BM_MultiplyOrder(benchmark::State& state) {
         state.PauseTiming();
         auto level = std::make_unique<CrowdLevel>();
         level->order(1000, 100);
-        std::size_t bytesAfterPool = 0, callsAfterPool = 0, objectsAfterPool = 0;
+        std::size_t bytesAfterPool = 0, callsAfterPool = 0, copiesAfterPool = 0;
         int followersAfterPool = 0;
         state.ResumeTiming();
         while (level->queen->targetSizeToCreate > 0 || level->queen->groupSize < 1000) {
             const int sizeBefore = level->queen->groupSize;
-            const std::size_t bytes0 = gBytes, calls0 = gCalls, objects0 = level->engine.world.objectCount();
+            const std::size_t bytes0 = gBytes, calls0 = gCalls, copies0 = copiesOf(*level);
             auto t0 = std::chrono::steady_clock::now();
             level->engine.frame(kFrame);
             auto t1 = std::chrono::steady_clock::now();
@@ -143,15 +152,13 @@ void BM_MultiplyOrder(benchmark::State& state) {
             if (sizeBefore >= game::QueenHandler::kPoolSize) {
                 bytesAfterPool += gBytes - bytes0;
                 callsAfterPool += gCalls - calls0;
-                objectsAfterPool += level->engine.world.objectCount() - objects0;
+                copiesAfterPool += copiesOf(*level) - copies0;
                 followersAfterPool += level->queen->groupSize - sizeBefore;
             }
         }
         state.PauseTiming();
-        const auto* prototype = level->queen->PrefabCrowd->root;
-        const std::size_t objectsPerCopy = 1 + prototype->childCount();  // the template is flat
         if (followersAfterPool > 0) {
-            copiesPerFollower = double(objectsAfterPool) / objectsPerCopy / followersAfterPool;
+            copiesPerFollower = double(copiesAfterPool) / followersAfterPool;
             bytesPerFollower = double(bytesAfterPool) / followersAfterPool;
             blocksPerFollower = double(callsAfterPool) / followersAfterPool;
         }

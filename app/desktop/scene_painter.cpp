@@ -198,7 +198,7 @@ void ScenePainter::visit(pf::SceneObject& obj, gfx::Picture& out) {
     const ObjectLooks looks = looksOf(obj);
     addLook(obj, looks, out);
     addScreen(looks, out);
-    for (pf::SceneObject* child : obj.children()) visit(*child, out);
+    obj.forEachAwakeChild([&](pf::SceneObject& child) { visit(child, out); });  // sleepers are hidden
 }
 
 void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks, gfx::Picture& out) {

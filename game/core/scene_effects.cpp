@@ -52,7 +52,9 @@ pf::SceneObject* cameraLookAt(pf::SceneObject* camera) {
 
 void setChildActive(pf::SceneObject* parent, std::string_view childName, bool on) {
     if (!parent) return;
-    if (pf::SceneObject* child = parent->childNamed(childName)) child->setActive(on);
+    // Switching off needs no sleeping child woken: it is inactive already.
+    pf::SceneObject* child = on ? parent->childNamed(childName) : parent->awakeChildNamed(childName);
+    if (child) child->setActive(on);
 }
 
 }  // namespace game

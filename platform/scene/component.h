@@ -92,6 +92,7 @@ template <class T> ComponentType& ComponentType::of() {
                       !std::is_same_v<decltype(&T::onContactEnd), void (Component::*)(BoxVolume&)>)
             t->hooks |= HookContact;
         if constexpr (!std::is_same_v<decltype(&T::onWoken), void (Component::*)()>) t->hooks |= HookWoken;
+        if constexpr (!std::is_same_v<decltype(&T::onCreated), void (Component::*)()>) t->hooks |= HookCreated;
         if constexpr (std::is_default_constructible_v<T>)
             t->make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)

@@ -61,7 +61,7 @@ template <class F> struct CustomField {
 };
 
 enum Hook : std::uint8_t {
-    HookFrame = 1, HookPhysics = 2, HookContact = 4, HookWoken = 8,
+    HookFrame = 1, HookPhysics = 2, HookContact = 4, HookWoken = 8, HookCreated = 16,
 };
 
 struct ComponentType {

@@ -35,15 +35,36 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
             world_->deactivated(*this);
         }
     }
-    for (SceneObject* ch : children_) ch->updateActiveInHierarchy(now);
+    for (SceneObject* ch : children_)
+        if (!asleep(ch)) ch->updateActiveInHierarchy(now);  // a sleeper is inactive itself
 }
 
 // ---- hierarchy ----
 
 SceneObject* SceneObject::childNamed(std::string_view n) const {
-    for (SceneObject* ch : children_)
-        if (ch->name() == n) return ch;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        const SceneObject* ch = children_[i];
+        if ((asleep(ch) ? sleeperSource(ch) : ch)->name() == n) return awake(i);
+    }
     return nullptr;
+}
+
+SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
+    for (SceneObject* ch : children_)
+        if (!asleep(ch) && ch->name() == n) return ch;
+    return nullptr;
+}
+
+const std::vector<SceneObject*>& SceneObject::children() const {
+    for (std::size_t i = 0; i < children_.size(); ++i) awake(i);
+    return children_;
+}
+
+SceneObject* SceneObject::child(std::size_t i) const { return i < children_.size() ? awake(i) : nullptr; }
+
+SceneObject* SceneObject::awake(std::size_t i) const {
+    SceneObject* ch = children_[i];
+    return asleep(ch) ? &world_->wakeChild(const_cast<SceneObject&>(*this), i) : ch;
 }
 
 bool SceneObject::isDescendantOf(const SceneObject* other) const {
@@ -92,7 +113,8 @@ void SceneObject::markDirty() {
     // Children nobody has read since they were last marked are dirty still: a big crowd
     // under a moving rig is not walked object by object on every step.
     if (childrenDirty_) return;
-    for (SceneObject* ch : children_) ch->markDirty();
+    for (SceneObject* ch : children_)
+        if (!asleep(ch)) ch->markDirty();
     childrenDirty_ = true;
 }
 

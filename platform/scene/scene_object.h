@@ -46,12 +46,21 @@ public:
     void setActive(bool on);
 
     // ---- hierarchy ----
+    // A template's inactive children that nothing refers to and that do nothing when created
+    // are copied only when somebody asks for them: until then the copy keeps a note of them
+    // in their place ("asleep"). A crowd of thousands keeps its hidden effects that way.
+    // Every way of reaching a child by name, index or in the list wakes it; being inactive,
+    // a sleeping child is never seen by the loop, physics or anything that walks only what
+    // is active.
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const { return children_; }
+    const std::vector<SceneObject*>& children() const;  // wakes every sleeping child
     std::size_t childCount() const { return children_.size(); }
-    SceneObject* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
-    SceneObject* lastChild() const { return children_.empty() ? nullptr : children_.back(); }
+    SceneObject* child(std::size_t i) const;
+    SceneObject* lastChild() const { return children_.empty() ? nullptr : child(children_.size() - 1); }
     SceneObject* childNamed(std::string_view n) const;  // direct children only, any activity
+    // Leaves sleeping children asleep: null for them, as for a child that is not there.
+    SceneObject* awakeChildNamed(std::string_view n) const;
+    template <class F> void forEachAwakeChild(F&& visit) const;
     bool isDescendantOf(const SceneObject* other) const;
     // keepWorld true: world position, rotation and scale stay; false: the local values stay.
     void setParent(SceneObject* newParent, bool keepWorld = true);
@@ -106,6 +115,16 @@ private:
     friend class World;
     SceneObject(World* world, Name name, std::uint64_t serial);
 
+    // Entries of children_ for sleeping children: the template's object, tagged in bit 0.
+    static bool asleep(const SceneObject* entry) { return reinterpret_cast<std::uintptr_t>(entry) & 1u; }
+    static const SceneObject* sleeperSource(const SceneObject* entry) {
+        return reinterpret_cast<const SceneObject*>(reinterpret_cast<std::uintptr_t>(entry) & ~std::uintptr_t(1));
+    }
+    static SceneObject* sleeperEntry(const SceneObject* source) {
+        return reinterpret_cast<SceneObject*>(reinterpret_cast<std::uintptr_t>(source) | 1u);
+    }
+    SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
+
     void refresh() const;
     void markDirty();
     void updateActiveInHierarchy(bool parentActive);
@@ -117,7 +136,7 @@ private:
     mutable std::uint32_t transformVersion_ = 0;
     Name name_, tag_;
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
+    mutable std::vector<SceneObject*> children_;  // mutable: reading a child may wake it
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPos_{};
     Quat localRot_{};
@@ -156,9 +175,20 @@ template <class T, class F> bool SceneObject::walk(F&& visit, bool includeInacti
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get()))
                 if (visit(t)) return true;
-    for (SceneObject* ch : children_)
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        SceneObject* ch = children_[i];
+        if (asleep(ch)) {
+            if (!includeInactive) continue;  // inactive, like its whole subtree
+            ch = awake(i);
+        }
         if (ch->walk<T>(visit, includeInactive)) return true;
+    }
     return false;
+}
+
+template <class F> void SceneObject::forEachAwakeChild(F&& visit) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (!asleep(children_[i])) visit(*children_[i]);
 }
 
 template <class T> T* SceneObject::getInChildren(bool includeInactive) const {

@@ -34,8 +34,7 @@ SceneObject& World::createBlueprintObject(std::string_view name, SceneObject* pa
     return o;
 }
 
-SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent,
-                              std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map, std::size_t slot) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(this, src.name_, nextSerial_++)));
     SceneObject& o = *objects_.back();
     o.tag_ = src.tag_;
@@ -46,21 +45,94 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent,
     o.dirty_ = true;
     o.parent_ = parent;
     o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
-    if (parent) parent->children_.push_back(&o);
+    if (parent) {
+        if (slot == kAppend) parent->children_.push_back(&o);
+        else parent->children_[slot] = &o;
+    }
     map.emplace_back(&src, &o);
     o.components_.reserve(src.components_.size());
     for (const auto& c : src.components_)
         if (c->type_->copy) o.attach(c->type_->copy(*c), *c->type_);
     o.children_.reserve(src.children_.size());
-    for (const SceneObject* ch : src.children_) cloneTree(*ch, &o, map);
+    for (const SceneObject* ch : src.children_) {
+        if (maySleep(*ch)) o.children_.push_back(SceneObject::sleeperEntry(ch));
+        else cloneTree(*ch, &o, map);
+    }
     return o;
 }
 
-void World::remapReferences(std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
-    auto mapObject = [&](SceneObject* p) -> SceneObject* {
-        if (!p || !p->blueprint_) return p;
+// An inactive subtree may stay a note until it is asked for when making it later changes
+// nothing: none of its components does anything on being created, and none refers to an
+// object or component (a reference into it from elsewhere wakes it, see wakeToward).
+bool World::maySleep(const SceneObject& src) { return !src.activeSelf_ && quietToMake(src); }
+
+bool World::quietToMake(const SceneObject& src) {
+    for (const auto& c : src.components_) {
+        if (c->type_->hooks & HookCreated) return false;
+        for (const FieldInfo& f : c->type_->fields) {
+            switch (f.kind) {
+                case FieldKind::ObjectRef:
+                    if (*static_cast<SceneObject* const*>(f.address(*c))) return false;
+                    break;
+                case FieldKind::ObjectList:
+                    if (!static_cast<const std::vector<SceneObject*>*>(f.address(*c))->empty()) return false;
+                    break;
+                case FieldKind::ComponentRef:
+                    if (f.getRef(*c, 0)) return false;
+                    break;
+                case FieldKind::ComponentList:
+                    if (f.refCount(*c) > 0) return false;
+                    break;
+                default: break;
+            }
+        }
+    }
+    for (const SceneObject* ch : src.children_)
+        if (!quietToMake(*ch)) return false;
+    return true;
+}
+
+SceneObject& World::wakeChild(SceneObject& parent, std::size_t slot) {
+    const SceneObject* src = SceneObject::sleeperSource(parent.children_[slot]);
+    CloneMap map;  // not cloneMap_: a copy being made may be what asks for the child
+    SceneObject& o = cloneTree(*src, &parent, map, slot);
+    remapReferences(map);
+    announceCreated(o);
+    return o;
+}
+
+// `target` is an object of the template that is not in the copy yet: it sits in a sleeping
+// subtree of the copy. Wakes that subtree (which adds it and all below it to the map).
+bool World::wakeToward(const SceneObject* target, CloneMap& map) {
+    auto copyOf = [&](const SceneObject* from) -> SceneObject* {
+        for (auto& [f, to] : map)
+            if (f == from) return to;
+        return nullptr;
+    };
+    for (const SceneObject* below = target; below && below->parent_; below = below->parent_) {
+        SceneObject* copy = copyOf(below->parent_);
+        if (!copy) continue;
+        for (std::size_t i = 0; i < copy->children_.size(); ++i)
+            if (SceneObject::sleeperSource(copy->children_[i]) == below && SceneObject::asleep(copy->children_[i])) {
+                cloneTree(*below, copy, map, i);
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+void World::remapReferences(CloneMap& map) {
+    auto find = [&](const SceneObject* p) -> SceneObject* {
         for (auto& [from, to] : map)
             if (from == p) return to;
+        return nullptr;
+    };
+    auto mapObject = [&](SceneObject* p) -> SceneObject* {
+        if (!p || !p->blueprint_) return p;
+        if (SceneObject* to = find(p)) return to;
+        if (wakeToward(p, map))
+            if (SceneObject* to = find(p)) return to;
         return p;
     };
     auto mapComponent = [&](Component* c) -> Component* {
@@ -72,8 +144,9 @@ void World::remapReferences(std::vector<std::pair<const SceneObject*, SceneObjec
             if (src[i].get() == c) return to->components_[i].get();
         return c;
     };
-    for (auto& [from, to] : map) {
-        for (auto& c : to->components_) {
+    // By index: waking a sleeper adds to the map, and its copies need remapping too.
+    for (std::size_t k = 0; k < map.size(); ++k) {
+        for (auto& c : map[k].second->components_) {
             for (const FieldInfo& f : c->type_->fields) {
                 if (f.kind == FieldKind::ObjectRef) {
                     auto* p = static_cast<SceneObject**>(f.address(*c));
@@ -103,7 +176,8 @@ void World::announceCreated(SceneObject& root) {
     const std::size_t components = root.components_.size();
     const std::size_t children = root.children_.size();
     for (std::size_t i = 0; i < components; ++i) root.components_[i]->onCreated();
-    for (std::size_t i = 0; i < children && i < root.children_.size(); ++i) announceCreated(*root.children_[i]);
+    for (std::size_t i = 0; i < children && i < root.children_.size(); ++i)
+        if (!SceneObject::asleep(root.children_[i])) announceCreated(*root.children_[i]);
 }
 
 SceneObject& World::instantiateAsChild(const Blueprint& bp, SceneObject* parent) {
@@ -213,7 +287,8 @@ void World::destroy(SceneObject* obj) {
 
 void World::destroyNow(SceneObject* obj) {
     if (obj->destroyed_) return;
-    for (SceneObject* ch : obj->children_) destroyNow(ch);
+    for (SceneObject* ch : obj->children_)
+        if (!SceneObject::asleep(ch)) destroyNow(ch);
     for (auto& c : obj->components_) {
         if (c->destroyed_) continue;
         engine_->routines.stopAllOf(c.get());
@@ -309,9 +384,11 @@ SceneObject* World::findPath(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (const auto& o : objects_) {
+    // By index: the path may wake a sleeping child, which adds to the objects.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        SceneObject* o = objects_[i].get();
         if (o->parent_ || o->destroyed_ || o->name() != rootName) continue;
-        if (SceneObject* found = findRelative(o.get(), rest)) return found;
+        if (SceneObject* found = findRelative(o, rest)) return found;
     }
     return nullptr;
 }

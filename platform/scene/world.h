@@ -77,9 +77,15 @@ private:
     template <bool FrameList>
     static void runListed(std::vector<Component*>& list, void (Component::*step)());
     void deactivated(SceneObject& obj);
-    SceneObject& cloneTree(const SceneObject& src, SceneObject* parent,
-                           std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
-    void remapReferences(std::vector<std::pair<const SceneObject*, SceneObject*>>& map);
+    using CloneMap = std::vector<std::pair<const SceneObject*, SceneObject*>>;
+    static constexpr std::size_t kAppend = static_cast<std::size_t>(-1);
+    // `slot`: the index in the parent's children the copy takes (a sleeper's), or kAppend.
+    SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map, std::size_t slot = kAppend);
+    static bool maySleep(const SceneObject& src);
+    static bool quietToMake(const SceneObject& src);
+    SceneObject& wakeChild(SceneObject& parent, std::size_t slot);
+    bool wakeToward(const SceneObject* target, CloneMap& map);
+    void remapReferences(CloneMap& map);
     void destroyNow(SceneObject* obj);
     void compactLists();
 
@@ -90,7 +96,7 @@ private:
     std::vector<Component*> frameList_, physicsList_, pendingStart_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> strippedObjects_;  // had a component removed
-    std::vector<std::pair<const SceneObject*, SceneObject*>> cloneMap_;  // reused scratch
+    CloneMap cloneMap_;  // reused scratch
     std::string sceneName_, pendingLoad_;
     bool listsDirty_ = false;
 };

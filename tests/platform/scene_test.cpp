@@ -21,6 +21,11 @@ struct Probe : Component {
     void onFrame() override { note("frame"); }
 };
 
+struct Marker : Component {
+    static constexpr const char* kTypeName = "Marker";
+    float strength = 0;
+};
+
 struct Holder : Component {
     static constexpr const char* kTypeName = "Holder";
     SceneObject* target = nullptr;
@@ -149,6 +154,66 @@ TEST(Templates, CopiesRemapInnerReferencesAndAnnounceCreation) {
     SceneObject& placed = e.world.instantiate(bp, {0, 0, 5});
     expectNear(placed.position(), {0, 0, 5});
     EXPECT_EQ(placed.parent(), nullptr);
+}
+
+// A follower-like template: inactive children that nothing refers to and that do nothing
+// when made stay asleep in the copy until asked for; the rest is made at once.
+TEST(Templates, InactiveChildrenSleepUntilSomebodyAsksForThem) {
+    Engine e;
+    std::vector<std::string> journal;
+    ComponentType::of<Holder>().field<&Holder::target>("target").field<&Holder::probe>("probe");
+    ComponentType::of<Marker>().field<&Marker::strength>("strength");
+    Blueprint bp{"Member", "", nullptr};
+    SceneObject& root = e.world.createBlueprintObject("Member");
+    e.world.createBlueprintObject("Human", &root);
+    SceneObject& effect = e.world.createBlueprintObject("Effect", &root);
+    effect.setActive(false);
+    effect.setLocalPosition({0, 2, 0});
+    effect.add<Marker>()->strength = 3;
+    e.world.createBlueprintObject("Sub", &effect);
+    SceneObject& combine = e.world.createBlueprintObject("Combine", &root);
+    combine.setActive(false);
+    SceneObject& boxy = e.world.createBlueprintObject("Boxy", &root);
+    boxy.setActive(false);
+    Probe* probe = boxy.add<Probe>();  // does something when created
+    probe->journal = &journal;
+    root.add<Holder>()->target = &combine;
+    bp.root = &root;
+
+    SceneObject& parent = e.world.create("Parent");
+    SceneObject& copy = e.world.instantiateAsChild(bp, &parent);
+    EXPECT_EQ(e.world.objectCount(), 5u) << "Parent, Member, Human, Combine (referred to), Boxy";
+    EXPECT_EQ(journal, std::vector<std::string>{"p:created"});
+    EXPECT_EQ(copy.childCount(), 4u);
+    EXPECT_EQ(copy.awakeChildNamed("Effect"), nullptr);
+    EXPECT_EQ(copy.getInChildren<Marker>(), nullptr) << "inactive, asleep or not";
+    EXPECT_EQ(copy.get<Holder>()->target, copy.awakeChildNamed("Combine"));
+    e.frame(0.02f);
+    EXPECT_EQ(e.world.objectCount(), 5u) << "frames leave sleepers asleep";
+
+    // Looking through the inactive children wakes it, in its place, as the template made it.
+    Marker* marker = copy.getInChildren<Marker>(true);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->strength, 3);
+    EXPECT_EQ(e.world.objectCount(), 7u);
+    SceneObject* woken = copy.awakeChildNamed("Effect");
+    ASSERT_EQ(woken, &marker->object());
+    EXPECT_EQ(copy.child(1), woken);
+    EXPECT_FALSE(woken->activeSelf());
+    expectNear(woken->localPosition(), {0, 2, 0});
+    ASSERT_NE(woken->childNamed("Sub"), nullptr);
+    woken->setActive(true);
+    EXPECT_TRUE(woken->childNamed("Sub")->activeInHierarchy());
+
+    // A second copy: a path reaches into a sleeper, and destroying a copy with sleepers is clean.
+    SceneObject& other = e.world.instantiateAsChild(bp, &parent);
+    other.setName("Other");
+    ASSERT_NE(e.world.findPath("/Parent/Other/Effect/Sub"), nullptr);
+    SceneObject& third = e.world.instantiateAsChild(bp, &parent);
+    e.world.destroy(&third);
+    e.frame(0.02f);
+    EXPECT_EQ(parent.childCount(), 2u);
+    EXPECT_EQ(parent.children().back(), &other);
 }
 
 TEST(Scenes, LoadKeepsOnlyObjectsKeptAcrossLoads) {
