@@ -55,9 +55,9 @@ SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
     return nullptr;
 }
 
-const std::vector<SceneObject*>& SceneObject::children() const {
+std::span<SceneObject* const> SceneObject::children() const {
     for (std::size_t i = 0; i < children_.size(); ++i) awake(i);
-    return children_;
+    return {children_.begin(), children_.end()};
 }
 
 SceneObject* SceneObject::child(std::size_t i) const { return i < children_.size() ? awake(i) : nullptr; }

@@ -4,6 +4,7 @@
 // them moved, so reading many world positions under one moving parent stays cheap.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/name.h"
+#include "platform/scene/tight_list.h"
 
 namespace pf {
 
@@ -53,7 +55,7 @@ public:
     // a sleeping child is never seen by the loop, physics or anything that walks only what
     // is active.
     SceneObject* parent() const { return parent_; }
-    const std::vector<SceneObject*>& children() const;  // wakes every sleeping child
+    std::span<SceneObject* const> children() const;  // wakes every sleeping child
     std::size_t childCount() const { return children_.size(); }
     SceneObject* child(std::size_t i) const;
     SceneObject* lastChild() const { return children_.empty() ? nullptr : child(children_.size() - 1); }
@@ -108,7 +110,7 @@ public:
     // On this object and its active descendants, the object first, then depth first.
     template <class T> T* getInChildren(bool includeInactive = false) const;
     template <class T> void getAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    std::span<const std::unique_ptr<Component>> components() const { return {components_.begin(), components_.end()}; }
     Component* findComponent(const ComponentType& type) const;
 
 private:
@@ -136,8 +138,8 @@ private:
     mutable std::uint32_t transformVersion_ = 0;
     Name name_, tag_;
     SceneObject* parent_ = nullptr;
-    mutable std::vector<SceneObject*> children_;  // mutable: reading a child may wake it
-    std::vector<std::unique_ptr<Component>> components_;
+    mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
+    TightList<std::unique_ptr<Component>> components_;
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_ = Vec3::one();
