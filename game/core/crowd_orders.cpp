@@ -102,7 +102,7 @@ pf::Routine CrowdController::StartMoveBridge(float delay, pf::Vec3 bridgePos) {
 pf::Routine CrowdController::StartMoveWall(float delay, pf::Vec3 bridgePos) {
     co_await pf::seconds(delay);
     if (pf::SceneObject* trail = object().childNamed("Trail"))
-        if (auto* effect = trail->get<pf::Trail>()) effect->emitting = true;
+        if (auto* effect = trail->get<pf::Trail>()) effect->setEmitting(true);
     int a = engine().random.range(-30, 31);
     int b = engine().random.range(-40, 41);
     beginRun(6, {bridgePos.x + a / 10.f, bridgePos.y + b / 10.f, bridgePos.z});

@@ -36,11 +36,7 @@ void registerLooks(Registry& reg) {
         .field<&ParticleEffect::size>("size")
         .field<&ParticleEffect::speed>("speed")
         .field<&ParticleEffect::loop>("loop");
-    reg.add<Trail>()
-        .field<&Trail::emitting>("emitting")
-        .field<&Trail::color>("color")
-        .field<&Trail::width>("width")
-        .field<&Trail::time>("time");
+    Trail::registerFields(reg.add<Trail>());
 }
 
 void registerMotionAndCameras(Registry& reg) {

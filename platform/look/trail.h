@@ -13,7 +13,6 @@ class Trail : public Component {
 public:
     static constexpr const char* kTypeName = "Trail";
 
-    bool emitting = false;
     Color color;
     float width = 0.3f;   // world units at the head; the ribbon narrows to nothing at the tail
     float time = 0.5f;    // seconds a point stays
@@ -23,11 +22,16 @@ public:
         double at;
     };
     const std::vector<Point>& points() const { return points_; }
+    bool emitting() const { return emitting_; }
+    void setEmitting(bool on);
     void clear() { points_.clear(); }
 
     void onFrame() override;
 
+    static void registerFields(ComponentType& type);
+
 private:
+    bool emitting_ = false;  // field "emitting"; set through setEmitting, which wakes the frame step
     // A vector, not a deque: an idle trail (most of them) then holds no heap at all.
     std::vector<Point> points_;
 };

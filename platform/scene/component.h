@@ -50,6 +50,10 @@ public:
 
     // Runs the routine's first step now; it ends unfinished when this object is deactivated.
     RoutineId startRoutine(Routine routine);
+    // For a component whose frame step has nothing to do for a while: it leaves the frame
+    // list until resumeFrameSteps, so a crowd of idle parts costs nothing per frame.
+    void pauseFrameSteps() { framePaused_ = true; }
+    void resumeFrameSteps();
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
     std::uint32_t routineCount() const { return routineCount_; }
@@ -77,6 +81,7 @@ private:
     // cost nothing per frame.
     bool frameListed_ : 1 = false;
     bool physicsListed_ : 1 = false;
+    bool framePaused_ : 1 = false;
 };
 
 // ---- ComponentType templates (they need the full Component) ----

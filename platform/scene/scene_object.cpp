@@ -232,6 +232,12 @@ void Component::setEnabled(bool on) {
     world().queueStart(this);
 }
 
+void Component::resumeFrameSteps() {
+    if (!framePaused_) return;
+    framePaused_ = false;
+    if (enabled_ && !destroyed_ && !object_->isBlueprint()) world().relist(this);
+}
+
 RoutineId Component::startRoutine(Routine routine) {
     // An inactive object runs no routines: the routine is dropped unstarted.
     if (destroyed_ || !object_->activeInHierarchy()) return {};

@@ -209,7 +209,7 @@ void World::listComponent(Component* c) {
 
 void World::relist(Component* c) {
     const std::uint8_t hooks = c->type_->hooks;
-    if ((hooks & HookFrame) && !c->frameListed_) {
+    if ((hooks & HookFrame) && !c->frameListed_ && !c->framePaused_) {
         c->frameListed_ = true;
         frameList_.push_back(c);
     }
@@ -260,7 +260,7 @@ void World::runListed(std::vector<Component*>& list, void (Component::*step)()) 
         if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         if (i + kObjectAhead < n) __builtin_prefetch(list[i + kObjectAhead]->object_);
         Component* c = list[i];
-        if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_) {
+        if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_ || (FrameList && c->framePaused_)) {
             // relisted when enabled or activated again
             if constexpr (FrameList) c->frameListed_ = false;
             else c->physicsListed_ = false;

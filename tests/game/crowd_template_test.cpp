@@ -40,7 +40,7 @@ TEST(CrowdTemplate, ACopyCarriesEveryPartTheMembersRulesReach) {
     EXPECT_FALSE(m.childNamed("gymnist")->get<pf::BoxVolume>()->enabled());
     EXPECT_FALSE(m.childNamed("ps_DeadBlue")->activeSelf());
     ASSERT_NE(m.childNamed("Trail")->get<pf::Trail>(), nullptr);
-    EXPECT_FALSE(m.childNamed("Trail")->get<pf::Trail>()->emitting);
+    EXPECT_FALSE(m.childNamed("Trail")->get<pf::Trail>()->emitting());
     auto* look = m.childNamed("Human")->get<pf::Renderer>();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->shape, "figure");

@@ -51,14 +51,19 @@ TEST(Trail, KeepsRecentPointsOnlyWhileEmitting) {
     trail.time = 0.25f;
     e.frame(0.1f);
     EXPECT_TRUE(trail.points().empty());
-    trail.emitting = true;
+    trail.setEmitting(true);
     for (int i = 0; i < 5; ++i) {
         o.setPosition({0, 0, float(i)});
         e.frame(0.1f);
     }
     ASSERT_EQ(trail.points().size(), 3u) << "points older than the trail's time are dropped";
     EXPECT_EQ(trail.points().back().position, Vec3(0, 0, 4));
-    trail.emitting = false;
+    trail.setEmitting(false);
     for (int i = 0; i < 4; ++i) e.frame(0.1f);
     EXPECT_TRUE(trail.points().empty());
+
+    // Idle, it has left the frame steps; emitting again brings it back.
+    trail.setEmitting(true);
+    e.frame(0.1f);
+    EXPECT_EQ(trail.points().size(), 1u);
 }
