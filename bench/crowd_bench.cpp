@@ -171,24 +171,21 @@ void BM_MultiplyOrder(benchmark::State& state) {
     state.counters["spawn_blocks_per_follower"] = blocksPerFollower;
 }
 
-// What a follower keeps on the heap: every object, component and list entry of one copy.
-// The copies are made a hundred a frame, as a spawn order makes them, so the lists that only
-// hold newcomers until the next frame count as much as they do in play.
+// What a follower keeps on the heap once it stands in the crowd: every object, component and
+// list entry, made the way play makes them (a spawn order, a hundred a frame, after the pool).
 void BM_MemoryPerFollower(benchmark::State& state) {
     double bytesPerFollower = 0, blocksPerFollower = 0;
     for (auto _ : state) {
         state.PauseTiming();
         CrowdLevel level;
-        const pf::Blueprint& bp = *level.queen->PrefabCrowd;
+        level.grow(game::QueenHandler::kPoolSize);  // the pool was paid for at the start
         constexpr int kCopies = 1000;
-        // Lists of the world grow once here so that the copies below pay only for themselves.
-        level.engine.world.create("Warmup");
+        const int before = level.queen->groupSize;
         const std::size_t bytes0 = gBytes, calls0 = gCalls;
         state.ResumeTiming();
-        for (int i = 0; i < kCopies; ++i) {
-            level.engine.world.instantiateAsChild(bp, level.group);
-            if (i % 100 == 99) level.engine.frame(kFrame);
-        }
+        level.order(kCopies, 100);
+        while (level.queen->groupSize < before + kCopies) level.engine.frame(kFrame);
+        for (int i = 0; i < 40; ++i) level.engine.frame(kFrame);  // everyone has taken its slot
         state.PauseTiming();
         bytesPerFollower = double(gBytes - bytes0) / kCopies;
         blocksPerFollower = double(gCalls - calls0) / kCopies;
