@@ -8,7 +8,10 @@
 
 namespace pf {
 
-void BoxVolume::onCreated() { engine().physics.add(this); }
+void BoxVolume::onCreated() {
+    created = true;
+    engine().physics.add(this);
+}
 void BoxVolume::onDestroyed() { engine().physics.remove(this); }
 
 RigidBody* BoxVolume::body() const { return bodyOf(*this); }
@@ -42,42 +45,23 @@ RigidBody* bodyOf(const BoxVolume& box) {
     return nullptr;
 }
 
-}  // namespace pf
 
-namespace pf {
-
-namespace {
-
-bool sameChain(const BoxSlot& slot, const SceneObject& o) {
-    const SceneObject* p = o.parent();
-    for (std::uint8_t i = 0; i < slot.chainLength; ++i, p = p->parent())
-        if (p != slot.chain[i]) return false;
-    return p == nullptr;
-}
-
-void rememberChain(BoxSlot& slot, const SceneObject& o) {
-    std::uint8_t n = 0;
-    for (const SceneObject* p = o.parent(); p; p = p->parent()) {
-        if (n == BoxSlot::kChainLength) {
-            slot.chainLength = BoxSlot::kChainLength + 1;
-            return;
-        }
-        slot.chain[n++] = p;
-    }
-    slot.chainLength = n;
-}
-
-}  // namespace
-
+// Still good while the registered bodies stay the same and either the body sits on the box's
+// object or its parent (nothing between to check), or the box's transform version shows that
+// neither the object nor any ancestor was moved to another parent since the bounds were read:
+// a new parent anywhere above changes the world transform below. Standing boxes thus keep
+// their body for free, and boxes moving with their own body never walk the ancestors.
 RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion) {
     const SceneObject& o = slot.box->object();
     if (slot.bodiesVersion == bodiesVersion) {
-        if (slot.body && &slot.body->object() == &o) return slot.body;
-        if (slot.chainLength <= BoxSlot::kChainLength && sameChain(slot, o)) return slot.body;
+        if (slot.body) {
+            const SceneObject* holder = &slot.body->object();
+            if (holder == &o || holder == o.parent()) return slot.body;
+        }
+        if (slot.boundsKnown && slot.boundsVersion == o.transformVersion()) return slot.body;
     }
     slot.body = bodyOf(*slot.box);
     slot.bodiesVersion = bodiesVersion;
-    rememberChain(slot, o);
     return slot.body;
 }
 

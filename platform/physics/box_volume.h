@@ -15,6 +15,7 @@ public:
     Vec3 center{};
     Vec3 size = Vec3::one();
     bool isTrigger = false;
+    bool created = false;  // onCreated has run: from then on it holds a slot whenever it can take part
 
     void onCreated() override;
     void onDestroyed() override;
@@ -24,7 +25,9 @@ public:
     // World-space bounds (from the object's world transform, rotated boxes enclosed).
     void bounds(Vec3& lo, Vec3& hi) const;
 
-    std::uint32_t physicsIndex = UINT32_MAX;  // the physics world's slot, UINT32_MAX when none
+    // The physics world's slot, UINT32_MAX when none: a box holds one only while it can take
+    // part (enabled, on an active object), so the idle boxes of a big crowd cost no slot.
+    std::uint32_t physicsIndex = UINT32_MAX;
 };
 
 }  // namespace pf

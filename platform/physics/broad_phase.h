@@ -24,22 +24,16 @@ enum SweepList : std::uint8_t {
     kSweepLists, ListNone = 255
 };
 
-class SceneObject;
-
 struct BoxSlot {
     BoxVolume* box = nullptr;
-    RigidBody* body = nullptr;
-    // The ancestors the body was found through: while they and the registered bodies stay
-    // the same, so does the body. kChainLength + 1 in chainLength: too deep to remember.
-    static constexpr std::uint8_t kChainLength = 4;
-    const SceneObject* chain[kChainLength] = {};
-    std::uint8_t chainLength = kChainLength + 1;
-    std::uint32_t bodiesVersion = 0;
+    RigidBody* body = nullptr;  // found again only when the bodies or the box's ancestors change
     Vec3 lo{}, hi{};
     // What the bounds were last worked out from: a box that did not move is not redone
-    // (most of a level's triggers and platforms stand still).
+    // (most of a level's triggers and platforms stand still). The transform version also
+    // tells that no ancestor changed since, so the body found then is still the one.
     Vec3 boundsCenter{}, boundsSize{};
     std::uint32_t boundsVersion = 0;
+    std::uint32_t bodiesVersion = 0;
     bool boundsKnown = false;
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it

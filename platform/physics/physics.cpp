@@ -3,6 +3,7 @@
 #include "platform/physics/box_volume.h"
 #include "platform/physics/physics_state.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
 namespace pf {
@@ -13,7 +14,7 @@ Physics::~Physics() { delete state_; }
 // ---- registration ----
 
 void Physics::add(BoxVolume* box) {
-    if (!box || box->physicsIndex != UINT32_MAX) return;
+    if (!box || box->physicsIndex != UINT32_MAX || !box->live()) return;
     PhysicsState& s = *state_;
     std::uint32_t slot;
     if (!s.freeBoxSlots.empty()) {
@@ -29,19 +30,33 @@ void Physics::add(BoxVolume* box) {
     ++s.liveBoxes;
 }
 
+void Physics::relisted(Component& c) {
+    static const ComponentType* boxType = &ComponentType::of<BoxVolume>();
+    if (&c.type() != boxType) return;
+    auto& box = static_cast<BoxVolume&>(c);
+    // Before onCreated the box is not yet part of the world: onCreated adds it then.
+    if (box.created) add(&box);
+}
+
 void Physics::remove(BoxVolume* box) {
     if (!box || box->physicsIndex == UINT32_MAX) return;
     PhysicsState& s = *state_;
-    const std::uint32_t slot = box->physicsIndex;
-    endContactsOf(slot);
-    s.boxes[slot].box = nullptr;
-    s.boxes[slot].body = nullptr;
-    s.boxes[slot].wanted = ListNone;
-    s.retiredBoxSlots.push_back(slot);
-    box->physicsIndex = UINT32_MAX;
-    --s.liveBoxes;
+    endContactsOf(box->physicsIndex);
+    release(box->physicsIndex);
     if (s.quiet && !s.delivering) s.events.clear();
     if (!s.delivering) deliverContacts();
+}
+
+// The slot waits a step before it is handed out again (see PhysicsState).
+void Physics::release(std::uint32_t slot) {
+    PhysicsState& s = *state_;
+    BoxSlot& b = s.boxes[slot];
+    b.box->physicsIndex = UINT32_MAX;
+    b.box = nullptr;
+    b.body = nullptr;
+    b.wanted = ListNone;
+    s.retiredBoxSlots.push_back(slot);
+    --s.liveBoxes;
 }
 
 void Physics::setQuiet(bool on) { state_->quiet = on; }
@@ -71,6 +86,7 @@ void Physics::remove(RigidBody* body) {
 }
 
 std::size_t Physics::boxCount() const { return state_->liveBoxes; }
+std::size_t Physics::slotCount() const { return state_->boxes.size(); }
 std::size_t Physics::touchingCount() const { return state_->touching.size(); }
 
 // ---- the step ----
@@ -121,7 +137,11 @@ void Physics::gatherBoxes() {
         BoxVolume* box = slot.box;
         // Destroyed boxes have left already: enabled on an active object is live.
         if (!box || !box->enabled() || !box->object().activeInHierarchy()) {
-            slot.wanted = ListNone;
+            // An idle box keeps its slot for the step that ends its contacts (their ends are
+            // delivered while it still has it); once out of the sweep it gives the slot up
+            // and takes one again when it is enabled or activated.
+            if (box && slot.listed == ListNone) release(std::uint32_t(i));
+            else slot.wanted = ListNone;
             continue;
         }
         slot.body = cachedBodyOf(slot, state_->bodiesVersion);

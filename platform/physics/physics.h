@@ -3,9 +3,11 @@
 // trigger contacts begin and end between a trigger and any other box when at least one of
 // the two moves with a rigid body. Contacts are gathered per step and delivered after it.
 //
-// Boxes and bodies register themselves when created and leave when destroyed; a disabled
-// box, or one on an inactive object, takes no part while it stays so. The same inputs give
-// the same steps: everything runs in slot order, and slots are handed out in creation order.
+// Boxes and bodies register themselves when created and leave when destroyed. A box holds a
+// slot only while it can take part (enabled, on an active object): one that goes idle ends
+// its contacts at the next step and gives its slot up at the step after, and takes a slot
+// again when the world lists it anew. The same inputs give the same steps: everything runs
+// in slot order, and slots are handed out in the order boxes come to take part.
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace pf {
 
 class BoxVolume;
+class Component;
 class RigidBody;
 struct PhysicsState;
 struct ContactEvent;
@@ -34,10 +37,14 @@ public:
 
     Vec3 gravity{0, -9.81f, 0};
 
+    // A box that cannot take part now (disabled, on an inactive object) gets no slot.
     void add(BoxVolume* box);
     // A box that leaves while touching ends its contacts at once: the survivors hear it,
     // the leaving side does not (inside a delivery, after the callback that removed it).
     void remove(BoxVolume* box);
+    // The world lists a component again (it was enabled, or its object made active): a box
+    // among them that was created takes a slot.
+    void relisted(Component& c);
     void add(RigidBody* body);
     void remove(RigidBody* body);
     // While quiet, boxes that leave end their contacts without telling anyone: when a whole
@@ -54,7 +61,8 @@ public:
     // What the last step found; the pointers are valid until the frame's destroys.
     const std::vector<Contact>& begun() const { return begun_; }
     const std::vector<Contact>& ended() const { return ended_; }
-    std::size_t boxCount() const;       // registered boxes
+    std::size_t boxCount() const;       // boxes holding a slot
+    std::size_t slotCount() const;      // slots, free ones included
     std::size_t touchingCount() const;  // trigger contacts in progress
 
 private:
@@ -66,6 +74,7 @@ private:
     void updateContacts();
     void queue(const TouchingPair& pair, bool begin);
     void endContactsOf(std::uint32_t slot);
+    void release(std::uint32_t slot);
     void deliver(const ContactEvent& e);
     void collectListeners(BoxVolume& side, BoxVolume& other);
 

@@ -217,6 +217,7 @@ void World::relist(Component* c) {
         c->physicsListed_ = true;
         physicsList_.push_back(c);
     }
+    engine_->physics.relisted(*c);  // idle boxes hold no physics slot: this one may take one
 }
 
 void World::queueStart(Component* c) {

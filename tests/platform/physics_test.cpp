@@ -283,3 +283,120 @@ TEST_F(PhysicsTest, ASceneThatGoesEndsItsContactsWithoutCallingItsComponents) {
     EXPECT_EQ(journal.size(), 2u);
     EXPECT_EQ(e.physics.touchingCount(), 0u);
 }
+
+namespace {
+
+// A follower-like template: a kinematic body on the root, a switched-off plank box and a box
+// on an inactive child, all in one place.
+struct IdleBoxes : PhysicsTest {
+    Blueprint follower{"Follower", "", nullptr};
+
+    IdleBoxes() {
+        SceneObject& root = e.world.createBlueprintObject("Follower");
+        root.add<RigidBody>()->isKinematic = true;
+        root.add<ContactRecorder>()->label = "follower";
+        SceneObject& plank = e.world.createBlueprintObject("Plank", &root);
+        plank.add<BoxVolume>()->setEnabled(false);
+        plank.add<ContactRecorder>()->label = "plank";
+        SceneObject& spark = e.world.createBlueprintObject("Spark", &root);
+        spark.add<BoxVolume>();
+        spark.setActive(false);
+        follower.root = &root;
+    }
+    SceneObject& copy(Vec3 at) {
+        SceneObject& o = e.world.instantiate(follower, at);
+        for (SceneObject* x : {&o, o.child(0)}) x->get<ContactRecorder>()->journal = &journal;
+        return o;
+    }
+};
+
+}  // namespace
+
+TEST_F(IdleBoxes, HoldNoSlotAndTouchNothingUntilSwitchedOnMidLevel) {
+    box("Gate", {0, 0, 0}, {4, 4, 4}, true);
+    record(*e.world.findByName("Gate"), "gate");
+    SceneObject& f = copy({0, 0, 0});
+    EXPECT_EQ(e.physics.boxCount(), 1u);
+    EXPECT_EQ(e.physics.slotCount(), 1u);
+    steps(3);
+    EXPECT_TRUE(journal.empty());
+
+    f.child(0)->get<BoxVolume>()->setEnabled(true);  // laid as a plank where it stands
+    EXPECT_EQ(e.physics.boxCount(), 2u);
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"gate: begin Plank", "plank: begin Gate", "follower: begin Gate"}));
+    f.child(1)->setActive(true);
+    steps(1);
+    EXPECT_EQ(journal[3], "gate: begin Spark");
+    EXPECT_EQ(e.physics.boxCount(), 3u);
+}
+
+TEST_F(IdleBoxes, SwitchingOffAndOnAgainEndsAndBeginsWithoutGrowingTheSlots) {
+    // Off and on within a frame changes nothing; a step or more off ends the contact and
+    // the next step after switching on begins it again, from a reused slot.
+    for (int stepsOff : {0, 1, 2, 3}) {
+        journal.clear();
+        BoxVolume& gate = box("Gate", {0, 0, 0}, {4, 4, 4}, true);
+        record(gate.object(), "gate");
+        SceneObject& f = copy({0, 0, 0});
+        BoxVolume& plank = *f.child(0)->get<BoxVolume>();
+        plank.setEnabled(true);
+        steps(1);
+        const std::size_t slots = e.physics.slotCount();
+        for (int i = 0; i < 20; ++i) {
+            plank.setEnabled(false);
+            steps(stepsOff);
+            plank.setEnabled(true);
+            steps(1);
+        }
+        SCOPED_TRACE(stepsOff);
+        const auto heard = [&](const std::string& line) { return std::count(journal.begin(), journal.end(), line); };
+        EXPECT_EQ(heard("gate: begin Plank"), stepsOff == 0 ? 1 : 21);
+        EXPECT_EQ(heard("gate: end Plank"), stepsOff == 0 ? 0 : 20);
+        EXPECT_EQ(e.physics.touchingCount(), 1u);
+        EXPECT_LE(e.physics.slotCount(), slots);
+        e.world.destroy(&gate.object());
+        e.world.destroy(&f);
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, ABoxDestroyedWhileSwitchedOffEndsItsContactOnce) {
+    for (int stepsOff : {0, 1, 3}) {
+        journal.clear();
+        BoxVolume& zone = box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+        BoxVolume& walker = box("Walker", {0, 0, 0}, {1, 1, 1}, false);
+        body(walker.object(), true);
+        record(zone.object(), "zone");
+        steps(1);
+        walker.setEnabled(false);
+        steps(stepsOff);
+        e.world.destroy(&walker.object());
+        steps(2);
+        SCOPED_TRACE(stepsOff);
+        EXPECT_EQ(journal, (Journal{"zone: begin Walker", "zone: end Walker"}));
+        EXPECT_EQ(e.physics.boxCount(), 1u);
+        EXPECT_EQ(e.physics.touchingCount(), 0u);
+        e.world.destroy(&zone.object());
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsTest, ABoxHandedToAnotherBodyMovesWithItAndItsBodyHearsTheEnd) {
+    BoxVolume& zone = box("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    record(zone.object(), "zone");
+    SceneObject& first = e.world.create("First");
+    SceneObject& second = e.world.create("Second");
+    body(first, true);
+    body(second, true);
+    record(first, "first");
+    record(second, "second");
+    SceneObject& holder = e.world.create("Holder", &first);
+    box("Parcel", {0, 0, 0}, {1, 1, 1}, false, &holder);  // two levels below its body
+    steps(2);
+    holder.setParent(&second, true);
+    steps(2);
+    second.setPosition({0, 0, 50});
+    steps(1);
+    EXPECT_EQ(journal, (Journal{"zone: begin Parcel", "first: begin Zone", "zone: end Parcel", "second: end Zone"}));
+}
