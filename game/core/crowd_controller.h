@@ -39,7 +39,10 @@ public:
 
     // ---- state (public so that the rules that give orders and the tests can read it) ----
     // Grouped by size rather than by meaning, so that the thousands of followers of a big
-    // crowd carry no padding.
+    // crowd carry no padding (the flags first: they fill the base's tail padding).
+    bool changeWidth = false;
+    bool bridgeIn = false;
+    bool wallSuccess = false;
     pf::AnimationPlayer* animator = nullptr;  // the member's own, taken at start
     pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
     AudioManager* audioManager = nullptr;     // found at start on the object "AudioManager"
@@ -61,9 +64,6 @@ public:
     float bridgeZStart = 0;
     float funnelCrowd = 0;
     pf::Name tipeAnim;
-    bool changeWidth = false;
-    bool bridgeIn = false;
-    bool wallSuccess = false;
 
     // ---- engine entry points ----
     void onStart() override;

@@ -10,6 +10,9 @@
 namespace pf {
 
 class Trail : public Component {
+    // First, so that it fills the base's tail padding.
+    bool emitting_ = false;  // field "emitting"; set through setEmitting, which wakes the frame step
+
 public:
     static constexpr const char* kTypeName = "Trail";
 
@@ -31,7 +34,6 @@ public:
     static void registerFields(ComponentType& type);
 
 private:
-    bool emitting_ = false;  // field "emitting"; set through setEmitting, which wakes the frame step
     // A vector, not a deque: an idle trail (most of them) then holds no heap at all.
     std::vector<Point> points_;
 };
