@@ -8,7 +8,7 @@
 namespace pf {
 
 SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
-    : world_(world), serial_(static_cast<std::uint32_t>(serial)), name_(name) {}
+    : serial_(static_cast<std::uint32_t>(serial)), name_(name), worldIndex_(world->index_) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -28,11 +28,11 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
         if (now) {
             for (auto& c : components_) {
                 if (!c->enabled_ || c->destroyed_) continue;
-                world_->relist(c.get());
-                world_->queueStart(c.get());  // to start, or to be told it was woken
+                world().relist(c.get());
+                world().queueStart(c.get());  // to start, or to be told it was woken
             }
         } else {
-            world_->deactivated(*this);
+            world().deactivated(*this);
         }
     }
     for (SceneObject* ch : children_)
@@ -64,7 +64,7 @@ SceneObject* SceneObject::child(std::size_t i) const { return i < children_.size
 
 SceneObject* SceneObject::awake(std::size_t i) const {
     SceneObject* ch = children_[i];
-    return asleep(ch) ? &world_->wakeChild(const_cast<SceneObject&>(*this), i) : ch;
+    return asleep(ch) ? &world().wakeChild(const_cast<SceneObject&>(*this), i) : ch;
 }
 
 bool SceneObject::isDescendantOf(const SceneObject* other) const {
@@ -187,7 +187,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType
     raw->object_ = this;
     raw->type_ = &type;
     components_.push_back(std::move(c));
-    if (!blueprint_) world_->listComponent(raw);
+    if (!blueprint_) world().listComponent(raw);
     return raw;
 }
 
@@ -204,11 +204,11 @@ Component* SceneObject::addUnannounced(const ComponentType& type) {
 
 void SceneObject::remove(Component* c) {
     if (!c || c->object_ != this || c->destroyed_) return;
-    world_->engine().routines.stopAllOf(c);
+    world().engine().routines.stopAllOf(c);
     c->onDestroyed();
     c->destroyed_ = true;
-    world_->listsDirty_ = true;
-    world_->strippedObjects_.push_back(this);
+    world().listsDirty_ = true;
+    world().strippedObjects_.push_back(this);
 }
 
 Component* SceneObject::findComponent(const ComponentType& type) const {

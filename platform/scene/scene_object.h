@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // its components. World transforms are cached and recomputed only after something above
 // them moved, so reading many world positions under one moving parent stays cheap.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,6 +19,13 @@ namespace pf {
 
 class World;
 
+namespace detail {
+// The worlds alive now, by the small number their objects carry instead of a pointer: a
+// crowd has tens of thousands of objects and a program a world or two. Slot 0 is unused.
+inline constexpr std::size_t kMaxWorlds = 256;
+extern World* liveWorlds[kMaxWorlds];
+}  // namespace detail
+
 class SceneObject {
 public:
     ~SceneObject();
@@ -33,7 +41,7 @@ public:
     void setTag(std::string_view t) { tag_ = Name(t); }
     bool hasTag(std::string_view t) const { return tag_.str() == t; }
     bool hasTag(Name t) const { return tag_ == t; }
-    World& world() const { return *world_; }
+    World& world() const { return *detail::liveWorlds[worldIndex_]; }
     std::uint64_t serial() const { return serial_; }  // creation order
     // Changes whenever the world transform may have changed since it was last read: a cache
     // of something derived from it (a box's bounds) stays good while this number stays.
@@ -133,7 +141,6 @@ private:
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
     template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
 
-    World* world_;
     std::uint32_t serial_;
     mutable std::uint32_t transformVersion_ = 0;
     Name name_, tag_;
@@ -147,6 +154,7 @@ private:
     mutable Quat worldRot_{};
     // Packed after the floats, where the padding would be: one object of a big crowd is
     // eight of these.
+    std::uint8_t worldIndex_;
     bool activeSelf_ : 1 = true;
     bool activeInHierarchy_ : 1 = true;
     bool destroyed_ : 1 = false;

@@ -1,10 +1,29 @@
 #include "platform/scene/world.h"
 
 #include <algorithm>
+#include <mutex>
+#include <stdexcept>
 
 #include "platform/engine/engine.h"
 
 namespace pf {
+
+World* detail::liveWorlds[detail::kMaxWorlds] = {};
+
+namespace {
+std::mutex liveWorldsMutex;
+}
+
+World::World(Engine* engine) : engine_(engine) {
+    std::lock_guard lock(liveWorldsMutex);
+    for (std::size_t i = 1; i < detail::kMaxWorlds; ++i)
+        if (!detail::liveWorlds[i]) {
+            detail::liveWorlds[i] = this;
+            index_ = static_cast<std::uint8_t>(i);
+            return;
+        }
+    throw std::runtime_error("more than 255 worlds alive at once");
+}
 
 World::~World() {
     clearScene();
@@ -12,6 +31,8 @@ World::~World() {
     objects_.clear();
     for (auto& o : blueprintObjects_) o->components_.clear();
     blueprintObjects_.clear();
+    std::lock_guard lock(liveWorldsMutex);
+    detail::liveWorlds[index_] = nullptr;
 }
 
 // ---- making ----

@@ -17,7 +17,7 @@ class Engine;
 
 class World {
 public:
-    explicit World(Engine* engine) : engine_(engine) {}
+    explicit World(Engine* engine);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -90,6 +90,7 @@ private:
     void compactLists();
 
     Engine* engine_;
+    std::uint8_t index_ = 0;  // in detail::liveWorlds
     std::uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> blueprintObjects_;
