@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/physics/box_slots.h"
+
 namespace pf {
 
 namespace {
@@ -11,7 +13,7 @@ bool before(const SweepEntry& a, const SweepEntry& b) {
 }
 
 SweepEntry entryOf(const BoxSlot& s, std::uint32_t slot) {
-    return {s.lo.z, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, slot, s.body};
+    return {s.lo.z, s.hi.z, s.lo.x, s.hi.x, s.lo.y, s.hi.y, slot, s.bodyIndex};
 }
 
 }  // namespace
@@ -21,15 +23,14 @@ std::uint8_t BroadPhase::listFor(const BoxSlot& s) {
     return std::uint8_t(2 * s.wanted + (s.hi.z - s.lo.z > kLongZ ? 1 : 0));
 }
 
-void BroadPhase::refresh(std::vector<BoxSlot>& slots, bool staticMoved) {
-    for (std::uint32_t i = 0; i < slots.size(); ++i) {
-        BoxSlot& s = slots[i];
+void BroadPhase::refresh(BoxSlots& slots, bool staticMoved) {
+    slots.forEach([this](BoxSlot& s, std::uint32_t i) {
         const std::uint8_t list = listFor(s);
-        if (list == s.listed) continue;
+        if (list == s.listed) return;
         if (s.listed != ListNone) lostMember_[s.listed] = true;
         s.listed = list;
         if (list != ListNone) arrivals_[list].push_back(i);
-    }
+    });
     for (std::size_t l = 0; l < kLists; ++l) {
         const bool isStatic = l / 2 == ListStaticTriggers || l / 2 == ListStaticSolids;
         if (isStatic && !staticMoved && !lostMember_[l] && arrivals_[l].empty()) continue;

@@ -15,6 +15,7 @@
 
 namespace pf {
 
+class BoxSlots;
 class BoxVolume;
 class RigidBody;
 
@@ -34,6 +35,9 @@ struct BoxSlot {
     Vec3 boundsCenter{}, boundsSize{};
     std::uint32_t boundsVersion = 0;
     std::uint32_t bodiesVersion = 0;
+    // The body's own slot, UINT32_MAX when none: the sweep tells parts of one body apart by
+    // it without reaching into the body, in 32-byte entries.
+    std::uint32_t bodyIndex = UINT32_MAX;
     bool boundsKnown = false;
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it
@@ -43,8 +47,11 @@ struct BoxSlot {
 struct SweepEntry {
     float minZ, maxZ, minX, maxX, minY, maxY;
     std::uint32_t slot;
-    const RigidBody* body;
+    std::uint32_t body;  // the body's slot, UINT32_MAX when none
 };
+
+// Each step walks every slot and rebuilds and sorts the moving lists: both stay small.
+static_assert(sizeof(BoxSlot) <= 80 && sizeof(SweepEntry) <= 32);
 
 class BroadPhase {
 public:
@@ -53,7 +60,7 @@ public:
     // `staticMoved`: some box without a body has new bounds this step. When it is false and
     // no box joined or left them, the static lists stay as they are, so a level's standing
     // triggers and platforms cost nothing here.
-    void refresh(std::vector<BoxSlot>& slots, bool staticMoved = true);
+    void refresh(BoxSlots& slots, bool staticMoved = true);
 
     // visit(a, b, involvesTrigger) with the two SweepEntry of every overlapping pair of
     // lists that interact; with a trigger, `a` is one (the earlier slot when both are).

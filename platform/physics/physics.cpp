@@ -22,7 +22,7 @@ void Physics::add(BoxVolume* box) {
         s.freeBoxSlots.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(s.boxes.size());
-        s.boxes.emplace_back();
+        s.boxes.grow();
     }
     s.boxes[slot] = BoxSlot{};
     s.boxes[slot].box = box;
@@ -127,29 +127,33 @@ void Physics::gatherBoxes() {
     // The boxes of a big crowd are scattered over the heap: ask for the ones a few slots
     // ahead (and then their objects) before they are needed, as the frame loop does.
     constexpr std::size_t kAhead = 16, kObjectAhead = 8;
-    auto& boxes = state_->boxes;
-    const std::size_t n = boxes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n && boxes[i + kAhead].box) __builtin_prefetch(boxes[i + kAhead].box);
-        if (i + kObjectAhead < n && boxes[i + kObjectAhead].box)
-            __builtin_prefetch(&boxes[i + kObjectAhead].box->object());
-        BoxSlot& slot = boxes[i];
-        BoxVolume* box = slot.box;
-        // Destroyed boxes have left already: enabled on an active object is live.
-        if (!box || !box->enabled() || !box->object().activeInHierarchy()) {
-            // An idle box keeps its slot for the step that ends its contacts (their ends are
-            // delivered while it still has it); once out of the sweep it gives the slot up
-            // and takes one again when it is enabled or activated.
-            if (box && slot.listed == ListNone) release(std::uint32_t(i));
-            else slot.wanted = ListNone;
-            continue;
+    state_->boxes.forEachBlock([this](BoxSlot* block, std::size_t n, std::uint32_t first) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n && block[i + kAhead].box) __builtin_prefetch(block[i + kAhead].box);
+            if (i + kObjectAhead < n && block[i + kObjectAhead].box)
+                __builtin_prefetch(&block[i + kObjectAhead].box->object());
+            gather(block[i], first + std::uint32_t(i));
         }
-        slot.body = cachedBodyOf(slot, state_->bodiesVersion);
-        if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
-        else if (!slot.body) slot.wanted = ListStaticSolids;
-        else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
-        if (refreshBounds(slot, *box) && !slot.body) state_->staticMoved = true;
+    });
+}
+
+void Physics::gather(BoxSlot& slot, std::uint32_t index) {
+    BoxVolume* box = slot.box;
+    // Destroyed boxes have left already: enabled on an active object is live.
+    if (!box || !box->enabled() || !box->object().activeInHierarchy()) {
+        // An idle box keeps its slot for the step that ends its contacts (their ends are
+        // delivered while it still has it); once out of the sweep it gives the slot up and
+        // takes one again when it is enabled or activated.
+        if (box && slot.listed == ListNone) release(index);
+        else slot.wanted = ListNone;
+        return;
     }
+    slot.body = cachedBodyOf(slot, state_->bodiesVersion);
+    slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
+    if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
+    else if (!slot.body) slot.wanted = ListStaticSolids;
+    else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
+    if (refreshBounds(slot, *box) && !slot.body) state_->staticMoved = true;
 }
 
 }  // namespace pf

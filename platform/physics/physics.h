@@ -68,6 +68,7 @@ public:
 private:
     void integrateBodies(float dt);
     void gatherBoxes();
+    void gather(BoxSlot& slot, std::uint32_t index);
     void findPairs();
     void resolveCollisions();
     void resolve(BoxSlot& moving, BoxSlot& against);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/math/vec.h"
+#include "platform/physics/box_slots.h"
 #include "platform/physics/broad_phase.h"
 #include "platform/physics/pair_index.h"
 
@@ -31,13 +32,13 @@ struct Collision {
 };
 
 struct PhysicsState {
-    std::vector<BoxSlot> boxes;
+    BoxSlots boxes;
     std::vector<std::uint32_t> freeBoxSlots, retiredBoxSlots;
     std::vector<RigidBody*> bodies;
     std::vector<std::uint32_t> freeBodySlots;
     BroadPhase broad;
-    bool staticMoved = false;
-    bool quiet = false;        // leaving boxes end their contacts unheard  // this step, some box without a body got new bounds
+    bool staticMoved = false;  // this step, some box without a body got new bounds
+    bool quiet = false;        // leaving boxes end their contacts unheard
     PairIndex index;
 
     std::vector<TouchingPair> touching, current, scratchPairs;
