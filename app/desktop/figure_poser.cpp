@@ -115,7 +115,7 @@ Pose poseFromState(std::string_view stateName) {
     return Pose::Stand;
 }
 
-void poseFigure(const FigureLook& f, Picture& out) {
+void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts) {
     const Joints j = jointsFor(f.pose, f.seconds);
     // The body turns about its hips, so that lying poses stay on the ground.
     const pf::Quat bodyTurn = pf::Quat::axisAngle({0, 1, 0}, j.yaw) * pf::Quat::axisAngle({0, 0, 1}, j.roll) *
@@ -123,15 +123,16 @@ void poseFigure(const FigureLook& f, Picture& out) {
     const Mat4 body = f.root * Mat4::trs({0, j.hipHeight + j.lift, 0}, bodyTurn, {1, 1, 1});
     const pf::Color legs = darker(f.body, 0.55f);
 
-    auto& limbs = out.of(Shape::Capsule);
-    limbs.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.4f, 0.78f, 0.28f}), f.body));
-    limbs.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, 0.06f, j.leftArm, -j.armSpread), f.body));
-    limbs.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, 0.06f, j.rightArm, j.armSpread), f.body));
-    limbs.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, 0.08f, j.leftLeg, -j.legSpread), legs));
-    limbs.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, 0.08f, j.rightLeg, j.legSpread), legs));
+    parts.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.4f, 0.78f, 0.28f}), f.body));
+    parts.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, 0.06f, j.leftArm, -j.armSpread), f.body));
+    parts.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, 0.06f, j.rightArm, j.armSpread), f.body));
+    parts.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, 0.08f, j.leftLeg, -j.legSpread), legs));
+    parts.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, 0.08f, j.rightLeg, j.legSpread), legs));
     const Mat4 head = body * Mat4::trs({0, 0.78f, 0}, pf::Quat::axisAngle({1, 0, 0}, j.headNod), {1, 1, 1}) *
                       Mat4::trs({0, 0.1f, 0.02f}, {}, {0.3f, 0.32f, 0.3f});
-    limbs.push_back(makeSolid(head, kSkin));
+    parts.push_back(makeSolid(head, kSkin));
 }
+
+void poseFigure(const FigureLook& f, Picture& out) { poseFigure(f, out.of(Shape::Capsule)); }
 
 }  // namespace app::gfx

@@ -4,26 +4,18 @@
 // faces +z and is 1.8 units tall at scale 1.
 #include <string_view>
 
+#include "app/desktop/figure_look.h"
 #include "app/desktop/picture.h"
 
 namespace app::gfx {
-
-enum class Pose {
-    Stand, Walk, Run, Proud, Plank, Thrown, Falling, Fighting, Dead, Cheering, Dancing, Sad, Kick
-};
 
 // By substring of the state name, e.g. "walk_sexy" walks, "bridge_pose" lies as a plank,
 // "breakWall" is thrown, "jatuh" falls; anything unknown stands.
 Pose poseFromState(std::string_view stateName);
 
-struct FigureLook {
-    Mat4 root;           // world transform of the character's object
-    pf::Color body;      // torso and arms
-    float seconds = 0;   // animation clock of this figure (its own offset included)
-    Pose pose = Pose::Stand;
-};
-
-// Appends the figure's six parts (capsules) to the picture.
+// Appends the figure's six parts (capsules: torso, two arms, two legs, head) to `parts`, or to
+// the picture's capsules.
+void poseFigure(const FigureLook& figure, std::vector<SolidInstance>& parts);
 void poseFigure(const FigureLook& figure, Picture& out);
 
 }  // namespace app::gfx

@@ -12,8 +12,10 @@ public:
     // Needs a current GL context; false with `error` set when the renderer cannot start.
     bool init(std::string& error) { return renderer_.init(RETINUE_FONT_FILE, error); }
 
-    // Reads the scene and draws it into the bound framebuffer.
+    // Reads the scene and draws it into the bound framebuffer; the target is being cleared
+    // meanwhile.
     void draw(pf::Engine& engine, int width, int height, float realSeconds) {
+        renderer_.startFrame(width, height);
         painter_.paint(engine, picture_, width, height, realSeconds);
         renderer_.draw(picture_, width, height);
     }

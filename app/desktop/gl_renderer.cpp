@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/desktop/figure_poser.h"
 #include "app/desktop/meshes.h"
 #include "app/desktop/shader_sources.h"
 
@@ -11,6 +12,8 @@ namespace app::gfx {
 namespace {
 
 constexpr float kFogStart = 90, kFogEnd = 260;
+// Opaque characters go in up to this many draw calls of at least this many figures each.
+constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});
 
 bool seeThrough(const SolidInstance& s) { return s.color[3] < 0.999f; }
@@ -34,6 +37,8 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteTextures(1, &instanceTexture_);
+    glDeleteBuffers(1, &figureBuffer_);
+    glDeleteTextures(1, &figureTexture_);
     glDeleteBuffers(1, &flatBuffer_);
     glDeleteVertexArrays(1, &flatVao_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -110,6 +115,8 @@ void GlRenderer::buildMeshes() {
     glBindVertexArray(0);
     glGenBuffers(1, &instanceBuffer_);
     glGenTextures(1, &instanceTexture_);
+    glGenBuffers(1, &figureBuffer_);
+    glGenTextures(1, &figureTexture_);
 }
 
 void GlRenderer::drawBatches(Shape shape, std::size_t first, std::size_t count) {
@@ -129,16 +136,25 @@ void GlRenderer::drawBatches(Shape shape, std::size_t first, std::size_t count) 
     }
 }
 
+void GlRenderer::startFrame(int width, int height) {
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    glFlush();
+    frameStarted_ = true;
+}
+
 void GlRenderer::draw(Picture& picture, int width, int height) {
+    if (!frameStarted_) startFrame(width, height);
+    frameStarted_ = false;
     stats_ = {};
-    stats_.instances = picture.solidCount();
+    stats_.instances = picture.solidCount() + picture.figures.size() * kPartsPerFigure;
     glViewport(0, 0, width, height);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
 
     const CameraView& cam = picture.camera;
     float aspect = height > 0 ? float(width) / float(height) : 1.f;
@@ -162,8 +178,63 @@ void GlRenderer::draw(Picture& picture, int width, int height) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::setSolidUniforms(const Picture& picture, const Mat4& viewProj) {
+    for (const GlProgram* p : {&solid_, &limb_}) {
+        glUseProgram(p->id());
+        glUniform1i(p->uniform("uInstances"), 1);
+        glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
+        glUniform3f(p->uniform("uSunDir"), kSunDir.x, kSunDir.y, kSunDir.z);
+        glUniform3f(p->uniform("uEye"), picture.camera.eye.x, picture.camera.eye.y, picture.camera.eye.z);
+        glUniform3f(p->uniform("uFogColor"), picture.skyHorizon.r, picture.skyHorizon.g, picture.skyHorizon.b);
+        glUniform2f(p->uniform("uFogRange"), kFogStart, kFogEnd);
+    }
+}
+
+// Nearest first and before the rest of the scene, so that the depth test spares the shading of
+// whatever a crowd hides, the track under it included. In a few chunks, each posed, handed over
+// and flushed in turn: a software rasteriser shades one chunk while the next is posed and set up.
+void GlRenderer::drawFigures(const std::vector<FigureLook>& figures) {
+    if (figures.empty()) return;
+    const ShapeMesh& m = meshes_[static_cast<int>(Shape::Capsule)];
+    const std::size_t chunk = std::clamp((figures.size() + kFigureChunks - 1) / kFigureChunks, kFigureChunkMin,
+                                         m.copies / kPartsPerFigure);
+    const std::size_t bytes = figures.size() * kPartsPerFigure * sizeof(SolidInstance);
+    glBindBuffer(GL_TEXTURE_BUFFER, figureBuffer_);
+    if (bytes > figureCapacity_) figureCapacity_ = std::max(bytes, figureCapacity_ * 2);
+    // Fresh storage each frame: the chunks fill it in turn and none waits for the last frame's reads.
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(figureCapacity_), nullptr, GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, figureTexture_);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, figureBuffer_);
+    glUseProgram(limb_.id());
+    glBindVertexArray(m.vao);
+    glUniform1i(limb_.uniform("uVertsPerCopy"), m.verticesPerCopy);
+    const GLint firstLoc = limb_.uniform("uFirst");
+    for (std::size_t start = 0; start < figures.size(); start += chunk) {
+        const std::size_t end = std::min(figures.size(), start + chunk);
+        figureParts_.clear();
+        for (std::size_t i = start; i < end; ++i) poseFigure(figures[i], figureParts_);
+        const std::size_t first = start * kPartsPerFigure;
+        glBufferSubData(GL_TEXTURE_BUFFER, static_cast<GLintptr>(first * sizeof(SolidInstance)),
+                        static_cast<GLsizeiptr>(figureParts_.size() * sizeof(SolidInstance)), figureParts_.data());
+        glUniform1i(firstLoc, GLint(first));
+        glDrawElements(GL_TRIANGLES, GLsizei(figureParts_.size()) * m.indicesPerCopy, GL_UNSIGNED_INT, nullptr);
+        glFlush();
+        ++stats_.drawCalls;
+        ++stats_.solidDrawCalls;
+        ++stats_.figureDrawCalls;
+    }
+}
+
 void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
-    // One buffer for the frame: every shape's opaque instances, then every shape's see-through ones.
+    setSolidUniforms(picture, viewProj);
+    // Meshes are wound counter-clockwise seen from outside; the limbs' quads always face the eye.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    drawFigures(picture.figures);
+
+    // One buffer for the rest: every shape's opaque instances, then every shape's see-through ones.
     std::array<std::size_t, kShapeCount> opaqueAt{}, opaqueCount{}, clearAt{};
     ordered_.clear();
     for (int i = 0; i < kShapeCount; ++i) {
@@ -183,20 +254,6 @@ void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
         glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceBuffer_);
     }
-
-    for (const GlProgram* p : {&solid_, &limb_}) {
-        glUseProgram(p->id());
-        glUniform1i(p->uniform("uInstances"), 1);
-        glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, viewProj.m);
-        glUniform3f(p->uniform("uSunDir"), kSunDir.x, kSunDir.y, kSunDir.z);
-        glUniform3f(p->uniform("uEye"), picture.camera.eye.x, picture.camera.eye.y, picture.camera.eye.z);
-        glUniform3f(p->uniform("uFogColor"), picture.skyHorizon.r, picture.skyHorizon.g, picture.skyHorizon.b);
-        glUniform2f(p->uniform("uFogRange"), kFogStart, kFogEnd);
-    }
-    // Meshes are wound counter-clockwise seen from outside; the limbs' quads always face the eye.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
     for (int i = 0; i < kShapeCount; ++i) drawBatches(static_cast<Shape>(i), opaqueAt[i], opaqueCount[i]);
     glDisable(GL_CULL_FACE);
 

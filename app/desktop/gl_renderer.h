@@ -17,7 +17,8 @@ namespace app::gfx {
 
 struct DrawStats {
     int drawCalls = 0;
-    int solidDrawCalls = 0;  // instanced primitives, figures included
+    int solidDrawCalls = 0;   // instanced primitives, figures included
+    int figureDrawCalls = 0;  // the opaque characters' share of those
     std::size_t instances = 0;
 };
 
@@ -30,6 +31,9 @@ public:
 
     // False with `error` set when a program does not build or the font is missing.
     bool init(const std::string& fontFile, std::string& error);
+    // Clears the bound framebuffer and hands that to the driver at once, so that a software
+    // rasteriser clears while the caller reads the scene. Optional: draw() clears otherwise.
+    void startFrame(int width, int height);
     // Draws into the bound framebuffer of `width` x `height` pixels. Reorders the instances of
     // `picture` (see-through ones last).
     void draw(Picture& picture, int width, int height);
@@ -50,6 +54,8 @@ private:
 
     void buildMeshes();
     void drawBatches(Shape shape, std::size_t first, std::size_t count);
+    void setSolidUniforms(const Picture& picture, const Mat4& viewProj);
+    void drawFigures(const std::vector<FigureLook>& figures);
     void drawSolids(Picture& picture, const Mat4& viewProj);
     void drawSky(const Picture& picture, const Mat4& viewProj);
     void drawFlat(const Mat4& matrix, bool depthTest);
@@ -63,9 +69,11 @@ private:
     GlProgram solid_, limb_, flat_, sky_;
     std::array<ShapeMesh, kShapeCount> meshes_{};
     GLuint flatVao_ = 0, flatBuffer_ = 0, skyVao_ = 0, fontTexture_ = 0;
-    GLuint instanceBuffer_ = 0, instanceTexture_ = 0;
-    std::size_t flatCapacity_ = 0, instanceCapacity_ = 0;
+    GLuint instanceBuffer_ = 0, instanceTexture_ = 0, figureBuffer_ = 0, figureTexture_ = 0;
+    std::size_t flatCapacity_ = 0, instanceCapacity_ = 0, figureCapacity_ = 0;
     std::vector<SolidInstance> ordered_;  // this frame's instances: shapes' opaque, then see-through
+    std::vector<SolidInstance> figureParts_;  // the chunk of figures being posed
+    bool frameStarted_ = false;
     FontAtlas font_;
     std::vector<FlatVertex> flatVertices_;
     std::vector<GlyphQuad> glyphs_;

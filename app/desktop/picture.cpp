@@ -29,6 +29,7 @@ void Picture::clear() {
     labels.clear();
     ribbons.clear();
     screen.clear();
+    figures.clear();
 }
 
 std::size_t Picture::solidCount() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop/figure_look.h"
 #include "app/desktop/mat4.h"
 #include "platform/math/vec.h"
 #include "platform/scene/color.h"
@@ -85,6 +86,7 @@ struct Picture {
     std::vector<WorldLabel> labels;
     std::vector<Ribbon> ribbons;
     std::vector<ScreenItem> screen;
+    std::vector<FigureLook> figures;  // opaque characters in view, nearest first, posed as drawn
     pf::Color skyTop{0.36f, 0.62f, 0.95f, 1}, skyHorizon{0.86f, 0.93f, 1.f, 1};
 
     void clear();

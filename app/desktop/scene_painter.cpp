@@ -170,7 +170,7 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
 }
 
 // Figures out of view are left out (the crowd spills past the screen's edges); the rest are
-// drawn near first, so that the depth test spares the shading of those hidden behind.
+// listed near first, so that the depth test spares the shading of those hidden behind.
 void ScenePainter::poseFiguresNearFirst(gfx::Picture& out) {
     const gfx::CameraView& cam = out.camera;
     const pf::Vec3 eye = cam.eye, ahead = pf::normalized(cam.target - eye);
@@ -187,7 +187,12 @@ void ScenePainter::poseFiguresNearFirst(gfx::Picture& out) {
         figureOrder_.emplace_back(pf::dot(middle - eye, ahead), i);
     }
     std::sort(figureOrder_.begin(), figureOrder_.end());
-    for (const auto& [depth, i] : figureOrder_) gfx::poseFigure(figureLooks_[i], out);
+    for (const auto& [depth, i] : figureOrder_) {
+        const gfx::FigureLook& look = figureLooks_[i];
+        // The renderer poses the opaque ones as it draws them; see-through ones go with the capsules.
+        if (look.body.a >= 0.999f) out.figures.push_back(look);
+        else gfx::poseFigure(look, out);
+    }
 }
 
 void ScenePainter::followCamera(pf::Engine& engine, float realSeconds) { rig_.update(engine.world, realSeconds); }
