@@ -1,7 +1,12 @@
 // The desktop front end's frame: reading the scene and drawing it at 1280x720 offscreen on
 // whatever GL the machine has (Mesa's llvmpipe here, LP_NUM_THREADS=2 unless set), with the
 // Sandbox's start and a crowd of N followers running on rings around the queen.
-// Reported per frame: time, draw calls (all and primitives), figures in view.
+// Reported per frame: time (the benchmark's mean, and the median frame as `medianMs`), draw calls
+// (all, primitives, followers'), figures in view.
+// FrontEndFrameRatio draws the 1,000 and the 100 crowd in turns, a few frames each, and gives the
+// ratio of their median frames: on a shared machine both then meet the same neighbours, where two
+// separate runs can be a third apart. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
+// a PNG there, to see what was measured.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,11 +15,16 @@
 #ifdef RETINUE_HAS_DESKTOP
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/desktop/front_end.h"
 #include "app/desktop/gl_window.h"
+#include "app/desktop/png_file.h"
 #include "app/session.h"
 #include "platform/anim/animation_player.h"
 #include "platform/look/renderer.h"
@@ -25,7 +35,6 @@ constexpr int kWidth = 1280, kHeight = 720;
 
 struct Stage {
     std::unique_ptr<app::gfx::GlWindow> window;
-    std::unique_ptr<app::FrontEnd> front;
     std::unique_ptr<app::gfx::OffscreenTarget> target;
 };
 
@@ -39,11 +48,6 @@ Stage* stage() {
             std::cerr << "render_bench: " << error << '\n';
             return static_cast<Stage*>(nullptr);
         }
-        st->front = std::make_unique<app::FrontEnd>();
-        if (!st->front->init(error)) {
-            std::cerr << "render_bench: " << error << '\n';
-            return static_cast<Stage*>(nullptr);
-        }
         st->target = std::make_unique<app::gfx::OffscreenTarget>(kWidth, kHeight);
         return st;
     }();
@@ -52,6 +56,7 @@ Stage* stage() {
 
 // Followers as the crowd stands: rings around the queen, each a figure that runs.
 void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
+    static const pf::Name kFigure{"figure"};
     int placed = 0;
     for (int ring = 1; placed < count; ++ring) {
         const float radius = 0.6f * float(ring);
@@ -61,7 +66,7 @@ void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
             pf::SceneObject& o = world.create("Follower");
             o.setPosition(centre + pf::Vec3{radius * std::sin(a), 0, radius * std::cos(a) - 1});
             auto* r = o.add<pf::Renderer>();
-            r->shape = pf::Name("figure");
+            r->shape = kFigure;
             r->color = {0.22f, 0.45f, 0.95f, 1};
             r->size = {0.5f, 1.8f, 0.5f};
             r->center = {0, 0.9f, 0};
@@ -70,41 +75,119 @@ void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
     }
 }
 
+// The Sandbox at its start with `followers` around the queen, and a front end of its own.
+struct Scene {
+    app::Session session;
+    app::FrontEnd front;
+
+    static std::unique_ptr<Scene> make(int followers, std::string& error) {
+        app::SessionOptions so;
+        so.inMemory = true;
+        so.screenWidth = kWidth;
+        so.screenHeight = kHeight;
+        auto s = std::unique_ptr<Scene>(new Scene(std::move(so)));
+        if (!s->front.init(error)) return nullptr;
+        s->session.start("Sandbox");
+        s->session.step(1.f / 60);
+        pf::SceneObject* queen = s->session.engine().world.findPath("/Rig/Queen");
+        addCrowd(s->session.engine().world, queen ? queen->position() : pf::Vec3{}, followers);
+        s->session.step(1.f / 60);
+        return s;
+    }
+    // One frame, waited for: the milliseconds it took.
+    double frame() {
+        const auto t0 = std::chrono::steady_clock::now();
+        front.draw(session.engine(), kWidth, kHeight, 1.f / 60);
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+
+private:
+    explicit Scene(app::SessionOptions so) : session(std::move(so)) {}
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void saveShot(const std::string& name) {
+    const char* dir = std::getenv("RENDER_BENCH_SHOT");
+    if (!dir || !*dir) return;
+    std::string error;
+    const std::string file = std::string(dir) + "/" + name + ".png";
+    if (!app::gfx::writePng(file, kWidth, kHeight, stage()->target->readPixels(), error))
+        std::cerr << "render_bench: " << error << '\n';
+}
+
+void reportStats(benchmark::State& state, Scene& scene) {
+    const auto& stats = scene.front.renderer().stats();
+    state.counters["figures"] = double(scene.front.painter().figuresPainted());
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["primitiveCalls"] = stats.solidDrawCalls;
+    state.counters["followerCalls"] = stats.figureDrawCalls;
+}
+
 // `finishEach`: every frame waits for the rasteriser (the time one frame takes); otherwise
 // frames follow each other as in the game loop, whose buffer swap does not wait, so the
 // scene reading and vertex work of one frame overlap the rasterising of the last (frame rate).
 void drawFrames(benchmark::State& state, bool finishEach) {
     Stage* st = stage();
-    if (!st) {
-        state.SkipWithError("no OpenGL 3.3 context");
+    std::string error;
+    std::unique_ptr<Scene> scene = st ? Scene::make(int(state.range(0)), error) : nullptr;
+    if (!scene) {
+        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
         return;
     }
-    app::SessionOptions so;
-    so.inMemory = true;
-    so.screenWidth = kWidth;
-    so.screenHeight = kHeight;
-    app::Session session(so);
-    session.start("Sandbox");
-    session.step(1.f / 60);
-    pf::SceneObject* queen = session.engine().world.findPath("/Rig/Queen");
-    addCrowd(session.engine().world, queen ? queen->position() : pf::Vec3{}, int(state.range(0)));
-    session.step(1.f / 60);
     st->target->bind();
+    std::vector<double> frames;
     for (auto _ : state) {
-        st->front->draw(session.engine(), kWidth, kHeight, 1.f / 60);
-        if (finishEach) glFinish();
-        else glFlush();
+        if (finishEach) {
+            frames.push_back(scene->frame());
+        } else {
+            scene->front.draw(scene->session.engine(), kWidth, kHeight, 1.f / 60);
+            glFlush();
+        }
     }
     glFinish();
-    const auto& stats = st->front->renderer().stats();
-    state.counters["figures"] = double(st->front->painter().figuresPainted());
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["primitiveCalls"] = stats.solidDrawCalls;
+    if (finishEach) state.counters["medianMs"] = median(frames);
+    reportStats(state, *scene);
+    saveShot(std::string(finishEach ? "frame_" : "rate_") + std::to_string(state.range(0)));
 }
 void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
+
+// The larger crowd's frame against the smaller's, drawn in turns of a few frames; the first
+// frames of each turn are left out (the other scene has just had the caches).
+void FrontEndFrameRatio(benchmark::State& state) {
+    constexpr int kTurn = 8, kSettle = 2;
+    Stage* st = stage();
+    std::string error;
+    std::unique_ptr<Scene> large = st ? Scene::make(int(state.range(0)), error) : nullptr;
+    std::unique_ptr<Scene> small = large ? Scene::make(int(state.range(1)), error) : nullptr;
+    if (!small) {
+        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
+        return;
+    }
+    st->target->bind();
+    std::vector<double> largeMs, smallMs;
+    int n = 0;
+    for (auto _ : state) {
+        const bool isLarge = (n / kTurn) % 2 == 0;
+        const double ms = (isLarge ? large : small)->frame();
+        if (n % kTurn >= kSettle) (isLarge ? largeMs : smallMs).push_back(ms);
+        ++n;
+    }
+    const double l = median(largeMs), s = median(smallMs);
+    state.counters["largeMs"] = l;
+    state.counters["smallMs"] = s;
+    state.counters["ratio"] = s > 0 ? l / s : 0;
+}
+
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 }  // namespace
 
