@@ -115,6 +115,13 @@ Pose poseFromState(std::string_view stateName) {
     return Pose::Stand;
 }
 
+Pose PoseTable::of(pf::Name state) {
+    if (state.id() >= byId_.size()) byId_.resize(state.id() + 1, -1);
+    std::int8_t& pose = byId_[state.id()];
+    if (pose < 0) pose = static_cast<std::int8_t>(poseFromState(state.str()));
+    return static_cast<Pose>(pose);
+}
+
 void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts) {
     const Joints j = jointsFor(f.pose, f.seconds);
     // The body turns about its hips, so that lying poses stay on the ground.

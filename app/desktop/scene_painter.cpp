@@ -73,17 +73,26 @@ const pf::AnimationPlayer* animationOf(const pf::SceneObject& obj) {
     return nullptr;
 }
 
-// Shapes named in content; a figure is posed separately.
-bool shapeNamed(const std::string& name, Shape& out) {
-    if (name == "box") out = Shape::Box;
-    else if (name == "cylinder") out = Shape::Cylinder;
-    else if (name == "sphere") out = Shape::Sphere;
-    else if (name == "capsule") out = Shape::Capsule;
+// Shapes named in content; a figure is posed separately. Names, so that a frame compares ids.
+struct ShapeNames {
+    pf::Name figure{"figure"}, box{"box"}, cylinder{"cylinder"}, sphere{"sphere"}, capsule{"capsule"};
+};
+const ShapeNames& shapeNames() {
+    static const ShapeNames names;
+    return names;
+}
+
+bool shapeNamed(pf::Name name, Shape& out) {
+    const ShapeNames& n = shapeNames();
+    if (name == n.box) out = Shape::Box;
+    else if (name == n.cylinder) out = Shape::Cylinder;
+    else if (name == n.sphere) out = Shape::Sphere;
+    else if (name == n.capsule) out = Shape::Capsule;
     else return false;
     return true;
 }
 
-gfx::FigureLook figureLook(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& world) {
+gfx::FigureLook figureLook(const pf::SceneObject& obj, const pf::Renderer& r, const Mat4& world, gfx::PoseTable& poses) {
     const pf::AnimationPlayer* anim = animationOf(obj);
     // The figure's own proportions are 0.5 x 1.8 x 0.5, standing on the bottom of its box.
     const Mat4 fit = Mat4::trs(r.center - pf::Vec3{0, r.size.y * 0.5f, 0}, {},
@@ -91,7 +100,7 @@ gfx::FigureLook figureLook(const pf::SceneObject& obj, const pf::Renderer& r, co
     gfx::FigureLook look;
     look.root = world * fit;
     look.body = r.color;
-    look.pose = anim ? gfx::poseFromState(anim->currentState()) : gfx::Pose::Stand;
+    look.pose = anim ? poses.of(anim->currentStateName()) : gfx::Pose::Stand;
     look.seconds = (anim ? anim->stateTime() : 0.f) + personalOffset(obj);
     return look;
 }
@@ -103,7 +112,8 @@ void addParticles(const pf::SceneObject& obj, const pf::ParticleEffect& p, gfx::
     if (p.loop) age = std::fmod(age, p.duration);
     const float t = age / p.duration;
     const pf::Vec3 origin = obj.position();
-    const bool confetti = p.kind == "confetti", smoke = p.kind == "smoke", sparkle = p.kind == "sparkle";
+    static const pf::Name kConfetti{"confetti"}, kSmoke{"smoke"}, kSparkle{"sparkle"}, kBurst{"burst"};
+    const bool confetti = p.kind == kConfetti, smoke = p.kind == kSmoke, sparkle = p.kind == kSparkle;
     const float gravity = confetti ? 3.f : (smoke ? -0.8f : 6.f);
     std::uint64_t seed = obj.serial() * 0x2545F4914F6CDD1Dull + 1;
     for (int i = 0; i < p.count; ++i) {
@@ -122,7 +132,7 @@ void addParticles(const pf::SceneObject& obj, const pf::ParticleEffect& p, gfx::
             out.of(Shape::Box).push_back(gfx::makeSolid(Mat4::trs(pos, spin, {size, size * 0.15f, size * 0.6f}), c));
         } else {
             gfx::Surface s;
-            s.glow = sparkle || p.kind == "burst" ? 1.f : 0.f;
+            s.glow = sparkle || p.kind == kBurst ? 1.f : 0.f;
             out.of(Shape::Capsule).push_back(gfx::makeSolid(Mat4::trs(pos, {}, {size, size, size}), c, s));
         }
     }
@@ -210,9 +220,9 @@ void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks,
     if (const pf::Renderer* r = looks.renderer) {
         const Mat4 world = worldMatrix(obj);
         Shape shape;
-        if (r->shape == "figure") {
-            figureLooks_.push_back(figureLook(obj, *r, world));
-        } else if (shapeNamed(r->shape.str(), shape)) {
+        if (r->shape == shapeNames().figure) {
+            figureLooks_.push_back(figureLook(obj, *r, world, poses_));
+        } else if (shapeNamed(r->shape, shape)) {
             gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()), 0};
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
         }

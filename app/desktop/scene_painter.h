@@ -34,6 +34,7 @@ private:
     pf::CameraRig rig_;
     std::vector<pf::SceneObject*> roots_;
     std::vector<gfx::FigureLook> figureLooks_;
+    gfx::PoseTable poses_;
     std::vector<std::pair<float, std::size_t>> figureOrder_;
     int width_ = 0, height_ = 0;
     double now_ = 0;
