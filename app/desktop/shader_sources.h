@@ -88,20 +88,21 @@ uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec3 uSunDir;
 uniform vec2 uFogRange;
+uniform vec3 uFogColor;
 out vec2 vLocal;
-flat out float vHalf;
-flat out float vFog;
-flat out vec3 vSunTerms;  // the sun against the quad's three axes: across, along, towards the eye
-flat out vec3 vUpTerms;   // the same for the world's up
-flat out vec4 vColor;
-flat out float vGlow;
+// The light's terms against the quad's three axes (across, along, towards the eye), scaled and
+// faded here once, so that each pixel only adds them up.
+flat out vec4 vSunHalf;  // xyz: the sun's share; w: half the core's length, in radii
+flat out vec4 vUpBase;   // xyz: the sky's share by the world's up; w: the light every side gets
+flat out vec4 vColor;    // rgb already faded by the fog
+flat out vec3 vFogAdd;   // what the fog adds
 void main() {
     int base = (uFirst + gl_VertexID / uVertsPerCopy) * 6;
     vec4 r0 = texelFetch(uInstances, base);
     vec4 r1 = texelFetch(uInstances, base + 1);
     vec4 r2 = texelFetch(uInstances, base + 2);
-    vColor = texelFetch(uInstances, base + 3);
-    vGlow = texelFetch(uInstances, base + 5).y;
+    vec4 color = texelFetch(uInstances, base + 3);
+    float glow = texelFetch(uInstances, base + 5).y;
     vec3 centre = vec3(r0.w, r1.w, r2.w);
     vec3 ax = vec3(r0.x, r1.x, r2.x), ay = vec3(r0.y, r1.y, r2.y), az = vec3(r0.z, r1.z, r2.z);
     float radius = 0.25 * (length(ax) + length(az));
@@ -118,10 +119,13 @@ void main() {
     float lengthwise = aPos.y * (segLength + aPos.z * radius);
     vec3 w = centre + up * lengthwise + side * aPos.x * radius + toEye * radius;
     vLocal = vec2(aPos.x, lengthwise / radius);
-    vHalf = segLength / radius;
-    vSunTerms = vec3(dot(side, uSunDir), dot(up, uSunDir), dot(toEye, uSunDir));
-    vUpTerms = vec3(side.y, up.y, toEye.y);
-    vFog = smoothstep(uFogRange.x, uFogRange.y, distance(centre, uEye));  // small: one fog for all of it
+    // Lit: 0.30 + 0.25 * sky + 0.62 * sun, with sky = 0.5 + 0.5 * up; glowing: 1.
+    float lit = 1.0 - glow;
+    vSunHalf = vec4(vec3(dot(side, uSunDir), dot(up, uSunDir), dot(toEye, uSunDir)) * (0.62 * lit), segLength / radius);
+    vUpBase = vec4(vec3(side.y, up.y, toEye.y) * (0.125 * lit), 0.425 * lit + glow);
+    float fog = smoothstep(uFogRange.x, uFogRange.y, distance(centre, uEye));  // small: one fog for all of it
+    vColor = vec4(color.rgb * (1.0 - fog), color.a);
+    vFogAdd = uFogColor * fog;
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -129,24 +133,18 @@ void main() {
 // Per pixel only the point on the round surface is found; the light was prepared per vertex.
 inline constexpr const char* kLimbFragment = R"(#version 330 core
 in vec2 vLocal;
-flat in float vHalf;
-flat in float vFog;
-flat in vec3 vSunTerms;
-flat in vec3 vUpTerms;
+flat in vec4 vSunHalf;
+flat in vec4 vUpBase;
 flat in vec4 vColor;
-flat in float vGlow;
-uniform vec3 uFogColor;
+flat in vec3 vFogAdd;
 out vec4 fragColor;
 void main() {
-    float y = abs(vLocal.y) - vHalf;
-    vec3 q = vec3(vLocal.x, y > 0.0 ? sign(vLocal.y) * y : 0.0, 0.0);
-    float rr = q.x * q.x + q.y * q.y;
+    float y = max(abs(vLocal.y) - vSunHalf.w, 0.0);
+    float rr = vLocal.x * vLocal.x + y * y;
     if (rr > 1.0) discard;
-    q.z = sqrt(1.0 - rr);  // q is the unit normal in the quad's axes
-    float sun = max(dot(q, vSunTerms), 0.0);
-    float sky = 0.5 + 0.5 * dot(q, vUpTerms);
-    vec3 c = vColor.rgb * mix(0.30 + 0.25 * sky + 0.62 * sun, 1.0, vGlow);
-    fragColor = vec4(mix(c, uFogColor, vFog), vColor.a);
+    vec3 q = vec3(vLocal.x, sign(vLocal.y) * y, sqrt(1.0 - rr));  // the unit normal in the quad's axes
+    float light = vUpBase.w + dot(q, vUpBase.xyz) + max(dot(q, vSunHalf.xyz), 0.0);
+    fragColor = vec4(vColor.rgb * light + vFogAdd, vColor.a);
 }
 )";
 
