@@ -62,7 +62,9 @@ void move(RigidBody& b, Vec3 gravity, float dt) {
 void Physics::integrateBodies(float dt) {
     for (RigidBody* b : state_->bodies) {
         if (!b) continue;
-        if (b->live() && !b->isKinematic) {
+        // The kind first: it sits in the body, while liveness needs the object too, and a
+        // crowd's thousands of kinematic bodies then never reach for their objects here.
+        if (!b->isKinematic && b->live()) {
             move(*b, gravity, dt);
             spin(*b, dt);
         }

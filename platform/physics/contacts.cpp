@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/physics/box_volume.h"
+#include "platform/physics/memory_ahead.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_state.h"
 #include "platform/physics/rigid_body.h"
@@ -13,6 +14,17 @@ namespace {
 
 std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
+}
+
+// The sides of the event at k that its delivery would still read: a gone box may be freed.
+int readableSides(const PhysicsState& s, std::size_t k, const BoxVolume* (&sides)[2]) {
+    if (k >= s.events.size()) return 0;
+    const ContactEvent& e = s.events[k];
+    if (e.cancelled) return 0;
+    int n = 0;
+    if (!e.triggerGone) sides[n++] = e.trigger;
+    if (!e.otherGone) sides[n++] = e.other;
+    return n;
 }
 
 }  // namespace
@@ -90,11 +102,42 @@ void Physics::endContactsOf(std::uint32_t slot) {
     }
 }
 
+// The boxes of a big crowd, their objects, component lists, components and bodies lie all
+// over the heap, and each event reads them one after the other: at 10,000 followers the
+// delivery spent most of its time waiting on memory. Some events ahead of the one being
+// delivered, this brings them in in stages, each stage reading only lines that the one
+// before brought: the box, then its object and slot, then the component list and the body,
+// then the components. The boxes are read for real, a batch at a time, so that their waits
+// for memory overlap instead of following one another. Only reads, and only of sides the
+// delivery itself would read.
+void Physics::prefetchDelivery(std::size_t cursor) {
+    constexpr std::size_t kBatch = 8, kBoxAhead = 16, kObjectAhead = 12, kListAhead = 8, kComponentAhead = 4;
+    const PhysicsState& s = *state_;
+    const BoxVolume* sides[2];
+    if (cursor % kBatch == 0)
+        for (std::size_t k = cursor == 0 ? 0 : cursor + kBoxAhead; k < cursor + kBoxAhead + kBatch; ++k)
+            for (int i = 0, n = readableSides(s, k, sides); i < n; ++i) touchLines(sides[i], sizeof(BoxVolume));
+    for (int i = 0, n = readableSides(s, cursor + kObjectAhead, sides); i < n; ++i) {
+        prefetchLines(&sides[i]->object(), sizeof(SceneObject));
+        if (sides[i]->physicsIndex < s.boxes.size()) prefetchLines(&s.boxes[sides[i]->physicsIndex], sizeof(BoxSlot));
+    }
+    for (int i = 0, n = readableSides(s, cursor + kListAhead, sides); i < n; ++i) {
+        const auto list = sides[i]->object().components();
+        if (!list.empty()) prefetchLines(list.data(), list.size_bytes());
+        if (sides[i]->physicsIndex < s.boxes.size())
+            if (const RigidBody* body = s.boxes[sides[i]->physicsIndex].body) prefetchLines(body, sizeof(RigidBody));
+    }
+    // What collectListeners reads of each component: the type, and for a listener its flags.
+    for (int i = 0, n = readableSides(s, cursor + kComponentAhead, sides); i < n; ++i)
+        for (const auto& c : sides[i]->object().components()) prefetchLines(c.get(), sizeof(Component));
+}
+
 void Physics::deliverContacts() {
     PhysicsState& s = *state_;
     if (s.delivering) return;
     s.delivering = true;
     for (s.deliveryCursor = 0; s.deliveryCursor < s.events.size(); ++s.deliveryCursor) {
+        prefetchDelivery(s.deliveryCursor);
         const ContactEvent e = s.events[s.deliveryCursor];  // copied: callbacks may queue more
         if (!e.cancelled) deliver(e);
     }
@@ -140,7 +183,7 @@ void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
     // The body the step found (a side still here is still registered); one removed since
     // then has no say.
     const RigidBody* body = s.boxes[side.physicsIndex].body;
-    if (body && body->physicsIndex != UINT32_MAX && &body->object() != &side.object()) collect(body->object());
+    if (body && &body->object() != &side.object() && body->physicsIndex != UINT32_MAX) collect(body->object());
 }
 
 }  // namespace pf

@@ -76,6 +76,7 @@ private:
     void queue(const TouchingPair& pair, bool begin);
     void endContactsOf(std::uint32_t slot);
     void release(std::uint32_t slot);
+    void prefetchDelivery(std::size_t cursor);
     void deliver(const ContactEvent& e);
     void collectListeners(BoxVolume& side, BoxVolume& other);
 
