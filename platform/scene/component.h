@@ -159,6 +159,14 @@ template <auto Member> ComponentType& ComponentType::field(std::string fieldName
     } else {
         info.kind = FieldKindOf<F>::value;
     }
+    // Declaring a field again (a second registry set up in the same program) replaces it:
+    // the descriptor is one per class, and a list that grew with every registry would make
+    // every copy and check walk the fields many times over.
+    for (FieldInfo& existing : fields)
+        if (existing.name == info.name) {
+            existing = std::move(info);
+            return *this;
+        }
     fields.push_back(std::move(info));
     return *this;
 }

@@ -156,6 +156,15 @@ TEST(Templates, CopiesRemapInnerReferencesAndAnnounceCreation) {
     EXPECT_EQ(placed.parent(), nullptr);
 }
 
+TEST(Templates, DeclaringAFieldAgainReplacesItInsteadOfAddingAnother) {
+    ComponentType& type = ComponentType::of<Marker>();
+    type.field<&Marker::strength>("strength");
+    const std::size_t count = type.fields.size();
+    type.field<&Marker::strength>("strength");  // as a second registry in the same program does
+    EXPECT_EQ(type.fields.size(), count);
+    ASSERT_NE(type.field("strength"), nullptr);
+}
+
 // A follower-like template: inactive children that nothing refers to and that do nothing
 // when made stay asleep in the copy until asked for; the rest is made at once.
 TEST(Templates, InactiveChildrenSleepUntilSomebodyAsksForThem) {
