@@ -125,13 +125,8 @@ SceneObject& World::wakeChild(SceneObject& parent, std::size_t slot) {
 // `target` is an object of the template that is not in the copy yet: it sits in a sleeping
 // subtree of the copy. Wakes that subtree (which adds it and all below it to the map).
 bool World::wakeToward(const SceneObject* target, CloneMap& map) {
-    auto copyOf = [&](const SceneObject* from) -> SceneObject* {
-        for (auto& [f, to] : map)
-            if (f == from) return to;
-        return nullptr;
-    };
     for (const SceneObject* below = target; below && below->parent_; below = below->parent_) {
-        SceneObject* copy = copyOf(below->parent_);
+        SceneObject* copy = copyIn(map, below->parent_);
         if (!copy) continue;
         for (std::size_t i = 0; i < copy->children_.size(); ++i)
             if (SceneObject::sleeperSource(copy->children_[i]) == below && SceneObject::asleep(copy->children_[i])) {
@@ -143,17 +138,18 @@ bool World::wakeToward(const SceneObject* target, CloneMap& map) {
     return false;
 }
 
+SceneObject* World::copyIn(const CloneMap& map, const SceneObject* from) {
+    for (const auto& [f, to] : map)
+        if (f == from) return to;
+    return nullptr;
+}
+
 void World::remapReferences(CloneMap& map) {
-    auto find = [&](const SceneObject* p) -> SceneObject* {
-        for (auto& [from, to] : map)
-            if (from == p) return to;
-        return nullptr;
-    };
     auto mapObject = [&](SceneObject* p) -> SceneObject* {
         if (!p || !p->blueprint_) return p;
-        if (SceneObject* to = find(p)) return to;
+        if (SceneObject* to = copyIn(map, p)) return to;
         if (wakeToward(p, map))
-            if (SceneObject* to = find(p)) return to;
+            if (SceneObject* to = copyIn(map, p)) return to;
         return p;
     };
     auto mapComponent = [&](Component* c) -> Component* {

@@ -85,6 +85,7 @@ private:
     static bool quietToMake(const SceneObject& src);
     SceneObject& wakeChild(SceneObject& parent, std::size_t slot);
     bool wakeToward(const SceneObject* target, CloneMap& map);
+    static SceneObject* copyIn(const CloneMap& map, const SceneObject* from);  // null if not copied
     void remapReferences(CloneMap& map);
     void destroyNow(SceneObject* obj);
     void compactLists();
