@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run_program.h"
+#include "tests/support/temp_dir.h"
 
 using app_test::Ran;
 using app_test::runRetinue;
@@ -34,8 +35,8 @@ TEST(CheckCommand, TheGamesOwnContentIsSound) {
 }
 
 TEST(CheckCommand, ALooseSceneFileFindsItsTemplatesInTheContentDirectory) {
-    char pattern[] = "/tmp/retinue-check-XXXXXX";
-    const std::filesystem::path dir = mkdtemp(pattern);
+    const testsupport::TempDir temp("check");
+    const std::filesystem::path& dir = temp.path();
     std::ofstream(dir / "draft.json") << R"({"objects": [{"template": "SampleCrate", "name": "Box"}]})";
     std::ofstream(dir / "typo.json") << R"({"objects": [{"template": "SampleCrat"}]})";
     const Ran good = runRetinue({"check", (dir / "draft.json").string()});
@@ -45,5 +46,4 @@ TEST(CheckCommand, ALooseSceneFileFindsItsTemplatesInTheContentDirectory) {
     ASSERT_EQ(bad.lines().size(), 2u) << bad.out;
     EXPECT_NE(bad.lines()[0].find("typo.json: /objects/0/template: "), std::string::npos) << bad.out;
     EXPECT_NE(bad.lines()[1].find("absent.json: file: "), std::string::npos) << bad.out;
-    std::filesystem::remove_all(dir);
 }

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,8 @@ const std::string kFallScript = (kContent / "scripts" / "level1_fall.txt").strin
 
 class LevelFlow : public ::testing::Test {
 protected:
-    fs::path root;
-
-    void SetUp() override {
-        char pattern[] = "/tmp/retinue-flow-XXXXXX";
-        root = mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(root); }
+    testsupport::TempDir temp{"flow"};
+    const fs::path root = temp.path();
 
     fs::path folder(const std::string& name) { return root / name; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "run_program.h"
+#include "tests/support/temp_dir.h"
 
 using app_test::Ran;
 using app_test::runRetinue;
@@ -12,11 +13,9 @@ const std::string kFixtures = std::string("RETINUE_CONTENT=") + RETINUE_TEST_DAT
 
 class RunCommand : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/retinue-run-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testsupport::TempDir temp{"run"};
+    const fs::path dir = temp.path();
+
     Ran run(std::vector<std::string> args, const std::string& env = {}) {
         args.insert(args.begin(), {"run", "--data-dir", (dir / "data").string()});
         return runRetinue(args, env);
@@ -25,7 +24,6 @@ protected:
         std::ofstream(dir / name) << text;
         return dir / name;
     }
-    fs::path dir;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/session.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -11,13 +12,11 @@ namespace {
 class SessionTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/retinue-session-XXXXXX";
-        dir = mkdtemp(pattern);
         options.contentDir = fs::path(RETINUE_TEST_DATA) / "content";
         options.dataDir = dir / "data";
     }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testsupport::TempDir temp{"session"};
+    const fs::path dir = temp.path();
     app::SessionOptions options;
 };
 

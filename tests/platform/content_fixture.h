@@ -13,6 +13,7 @@
 #include "platform/content/content_loader.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/color.h"
+#include "tests/support/temp_dir.h"
 
 namespace content_test {
 
@@ -86,11 +87,6 @@ inline std::string wavBytes(int channels, int bits, int encoding, const std::vec
 
 class ContentDir {
 public:
-    ContentDir() {
-        char pattern[] = "/tmp/retinue-content-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    ~ContentDir() { fs::remove_all(dir_); }
     const fs::path& path() const { return dir_; }
 
     // `relative` like "scenes/A.json"; folders are made as needed.
@@ -102,7 +98,8 @@ public:
     }
 
 private:
-    fs::path dir_;
+    testsupport::TempDir temp_{"content"};
+    fs::path dir_ = temp_.path();
 };
 
 // An engine with a loader on a content directory.

@@ -11,6 +11,7 @@
 
 #include "platform/analytics/file_analytics.h"
 #include "platform/settings/file_settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,7 @@ namespace {
 
 class DataFolder : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/retinue-data-XXXXXX";
-        dir = mkdtemp(pattern);
-        log.keepLines(true);
-    }
-    void TearDown() override {
-        fs::permissions(dir, fs::perms::owner_all);
-        fs::remove_all(dir);
-    }
+    void SetUp() override { log.keepLines(true); }
     std::string read(const fs::path& p) const {
         std::ifstream in(p);
         std::stringstream s;
@@ -35,7 +28,8 @@ protected:
     }
     void write(const fs::path& p, const std::string& text) const { std::ofstream(p) << text; }
 
-    fs::path dir;
+    testsupport::TempDir temp{"data"};
+    const fs::path dir = temp.path();
     pf::Log log;
 };
 
