@@ -1,6 +1,7 @@
 // The desktop front end's frame: reading the scene and drawing it at 1280x720 offscreen on
 // whatever GL the machine has (Mesa's llvmpipe here, LP_NUM_THREADS=2 unless set), with the
-// Sandbox's start and a crowd of N followers running on rings around the queen.
+// Sandbox's start and a crowd of N followers that the queen made as in play: a spawn order,
+// the followers on their ring slots, the camera widened for the crowd.
 // Reported per frame: time (the benchmark's mean, and the median frame as `medianMs`), draw calls
 // (all, primitives, followers'), figures in view.
 // FrontEndFrameRatio draws the 1,000 and the 100 crowd in turns, a few frames each, and gives the
@@ -26,6 +27,8 @@
 #include "app/desktop/gl_window.h"
 #include "app/desktop/png_file.h"
 #include "app/session.h"
+#include "game/core/queen_handler.h"
+#include "game/core/z_mover.h"
 #include "platform/anim/animation_player.h"
 #include "platform/look/renderer.h"
 
@@ -54,25 +57,21 @@ Stage* stage() {
     return s;
 }
 
-// Followers as the crowd stands: rings around the queen, each a figure that runs.
-void addCrowd(pf::World& world, pf::Vec3 centre, int count) {
-    static const pf::Name kFigure{"figure"};
-    int placed = 0;
-    for (int ring = 1; placed < count; ++ring) {
-        const float radius = 0.6f * float(ring);
-        const int slots = int(2 * pf::kPi * radius / 0.6f);
-        for (int s = 0; s < slots && placed < count; ++s, ++placed) {
-            const float a = 2 * pf::kPi * float(s) / float(slots);
-            pf::SceneObject& o = world.create("Follower");
-            o.setPosition(centre + pf::Vec3{radius * std::sin(a), 0, radius * std::cos(a) - 1});
-            auto* r = o.add<pf::Renderer>();
-            r->shape = kFigure;
-            r->color = {0.22f, 0.45f, 0.95f, 1};
-            r->size = {0.5f, 1.8f, 0.5f};
-            r->center = {0, 0.9f, 0};
-            o.add<pf::AnimationPlayer>()->play("run");
-        }
-    }
+// The crowd as the game makes it: a spawn order served a hundred a tick, then a second for
+// everyone to run to a ring slot. The queen stays at the start, before the first gate.
+bool growCrowd(app::Session& session, int count) {
+    constexpr float kFrame = 1.f / 60;
+    session.step(kFrame);  // the scene is up and the queen has made her pool
+    pf::SceneObject* queenObject = session.engine().world.findPath("/Rig/Queen");
+    auto* queen = queenObject ? queenObject->get<game::QueenHandler>() : nullptr;
+    auto* mover = queenObject && queenObject->parent() ? queenObject->parent()->get<game::ZMover>() : nullptr;
+    if (!queen || !mover) return false;
+    mover->speedZ = 0;
+    queen->targetSizeToCreate = count - queen->groupSize;
+    queen->countToMake = 100;
+    for (int i = 0; i < 600 && queen->groupSize < count; ++i) session.step(kFrame);
+    for (int i = 0; i < 60; ++i) session.step(kFrame);
+    return queen->groupSize == count;
 }
 
 // The Sandbox at its start with `followers` around the queen, and a front end of its own.
@@ -88,10 +87,10 @@ struct Scene {
         auto s = std::unique_ptr<Scene>(new Scene(std::move(so)));
         if (!s->front.init(error)) return nullptr;
         s->session.start("Sandbox");
-        s->session.step(1.f / 60);
-        pf::SceneObject* queen = s->session.engine().world.findPath("/Rig/Queen");
-        addCrowd(s->session.engine().world, queen ? queen->position() : pf::Vec3{}, followers);
-        s->session.step(1.f / 60);
+        if (!growCrowd(s->session, followers)) {
+            error = "the Sandbox's queen did not make " + std::to_string(followers) + " followers";
+            return nullptr;
+        }
         return s;
     }
     // One frame, waited for: the milliseconds it took.
