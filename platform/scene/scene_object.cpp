@@ -217,6 +217,12 @@ Component* SceneObject::findComponent(const ComponentType& type) const {
     return nullptr;
 }
 
+Component* SceneObject::findExactly(const ComponentType& type) const {
+    for (const auto& c : components_)
+        if (!c->destroyed_ && &c->type() == &type) return c.get();
+    return nullptr;
+}
+
 // ---- Component members that need the object ----
 
 World& Component::world() const { return object_->world(); }

@@ -120,6 +120,8 @@ public:
     template <class T> void getAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     std::span<const std::unique_ptr<Component>> components() const { return {components_.begin(), components_.end()}; }
     Component* findComponent(const ComponentType& type) const;
+    // Of exactly that type, not a subclass: a pointer comparison, for scans over whole worlds.
+    Component* findExactly(const ComponentType& type) const;
 
 private:
     friend class World;
