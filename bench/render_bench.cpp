@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +28,6 @@
 #include "app/session.h"
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
-#include "platform/anim/animation_player.h"
-#include "platform/look/renderer.h"
 
 namespace {
 

@@ -68,8 +68,7 @@ float personalOffset(const pf::SceneObject& obj) {
 
 const pf::AnimationPlayer* animationOf(const pf::SceneObject& obj) {
     for (const pf::SceneObject* o = &obj; o; o = o->parent())
-        for (const auto& c : o->components())
-            if (isA<pf::AnimationPlayer>(*c)) return static_cast<const pf::AnimationPlayer*>(c.get());
+        if (const auto* anim = o->getExactly<pf::AnimationPlayer>()) return anim;
     return nullptr;
 }
 

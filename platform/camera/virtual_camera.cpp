@@ -1,7 +1,6 @@
 #include "platform/camera/virtual_camera.h"
 
 #include "platform/engine/engine.h"
-#include "platform/scene/component_type.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 
@@ -20,11 +19,10 @@ void VirtualCamera::onFrame() { noteActive(); }
 VirtualCamera* liveCamera(World& world) {
     // Looked for every drawn frame among all objects, a crowd's thousands included: comparing
     // types is a load where a checked cast walks the class hierarchy.
-    const ComponentType& cameraType = ComponentType::of<VirtualCamera>();
     VirtualCamera* best = nullptr;
     for (const auto& obj : world.objects()) {
         if (obj->destroyed() || obj->isBlueprint() || !obj->activeInHierarchy()) continue;
-        auto* cam = static_cast<VirtualCamera*>(obj->findExactly(cameraType));
+        auto* cam = obj->getExactly<VirtualCamera>();
         if (!cam || !cam->enabled()) continue;
         cam->noteActive();
         // Objects are kept in creation order, so on a full tie the earlier one stays.

@@ -122,6 +122,7 @@ public:
     Component* findComponent(const ComponentType& type) const;
     // Of exactly that type, not a subclass: a pointer comparison, for scans over whole worlds.
     Component* findExactly(const ComponentType& type) const;
+    template <class T> T* getExactly() const { return static_cast<T*>(findExactly(ComponentType::of<T>())); }
 
 private:
     friend class World;
