@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +110,22 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// CPU time so far of this process's threads, in ms: the rasteriser's ("llvmpipe-*") and the rest.
+struct ThreadCpu {
+    double raster = 0, other = 0;
+};
+ThreadCpu threadCpu() {
+    ThreadCpu t;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm"), sched(task.path() / "schedstat");
+        std::string name;
+        double ns = 0;
+        if (!std::getline(comm, name) || !(sched >> ns)) continue;
+        (name.rfind("llvmpipe", 0) == 0 ? t.raster : t.other) += ns * 1e-6;
+    }
+    return t;
+}
+
 void saveShot(const std::string& name) {
     const char* dir = std::getenv("RENDER_BENCH_SHOT");
     if (!dir || !*dir) return;
@@ -167,14 +185,24 @@ void FrontEndFrameRatio(benchmark::State& state) {
         return;
     }
     st->target->bind();
-    std::vector<double> largeMs, smallMs;
+    std::vector<double> largeMs, smallMs, largeRaster, smallRaster, largeMain, smallMain;
     int n = 0;
     for (auto _ : state) {
         const bool isLarge = (n / kTurn) % 2 == 0;
+        const ThreadCpu before = threadCpu();
         const double ms = (isLarge ? large : small)->frame();
-        if (n % kTurn >= kSettle) (isLarge ? largeMs : smallMs).push_back(ms);
+        const ThreadCpu after = threadCpu();
+        if (n % kTurn >= kSettle) {
+            (isLarge ? largeMs : smallMs).push_back(ms);
+            (isLarge ? largeRaster : smallRaster).push_back(after.raster - before.raster);
+            (isLarge ? largeMain : smallMain).push_back(after.other - before.other);
+        }
         ++n;
     }
+    state.counters["largeRasterCpuMs"] = median(largeRaster);
+    state.counters["smallRasterCpuMs"] = median(smallRaster);
+    state.counters["largeMainCpuMs"] = median(largeMain);
+    state.counters["smallMainCpuMs"] = median(smallMain);
     const double l = median(largeMs), s = median(smallMs);
     state.counters["largeMs"] = l;
     state.counters["smallMs"] = s;
