@@ -116,20 +116,9 @@ void main() {
     vec3 up = segLength > 1e-5 ? seg / segLength
             : normalize(cross(toEye, abs(toEye.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
     vec3 side = cross(toEye, up);
-    float reach = segLength + radius;  // from the middle to either end, caps included
     float lengthwise = aPos.y * (segLength + aPos.z * radius);
-    float across = aPos.x * radius;
-    if (reach > 3.0 * radius) {
-        // A thin limb: one triangle around it, six radii wide at one end and half again as long,
-        // and the quad's other triangle folded to nothing. Split in two, a thin quad has
-        // its diagonal running its whole length, and a software rasteriser visits every block
-        // along it twice.
-        bool tip = aPos.y > 0.0;
-        across = tip ? 0.0 : aPos.x * 3.0 * radius;
-        lengthwise = tip ? 2.0 * reach : -reach;
-    }
-    vec3 w = centre + up * lengthwise + side * across + toEye * radius;
-    vLocal = vec2(across, lengthwise) / radius;
+    vec3 w = centre + up * lengthwise + side * aPos.x * radius + toEye * radius;
+    vLocal = vec2(aPos.x, lengthwise / radius);
     // Lit: 0.30 + 0.25 * sky + 0.62 * sun, with sky = 0.5 + 0.5 * up; glowing: 1.
     float lit = 1.0 - glow;
     vSunHalf = vec4(vec3(dot(side, uSunDir), dot(up, uSunDir), dot(toEye, uSunDir)) * (0.62 * lit), segLength / radius);
