@@ -190,9 +190,10 @@ void GlRenderer::setSolidUniforms(const Picture& picture, const Mat4& viewProj) 
     }
 }
 
-// Nearest first and before the rest of the scene, so that the depth test spares the shading of
-// whatever a crowd hides, the track under it included. In a few chunks, each posed, handed over
-// and flushed in turn: a software rasteriser shades one chunk while the next is posed and set up.
+// Nearest first, after the opaque solids and before the sky. The track under a crowd is shaded
+// for nothing, but that costs a software rasteriser less than waiting idle for the first figures.
+// In a few chunks, each posed, handed over and flushed in turn: the rasteriser shades one chunk
+// while the next is posed and set up.
 void GlRenderer::drawFigures(const std::vector<FigureLook>& figures) {
     if (figures.empty()) return;
     const ShapeMesh& m = meshes_[static_cast<int>(Shape::Capsule)];
@@ -232,7 +233,6 @@ void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
-    drawFigures(picture.figures);
 
     // One buffer for the rest: every shape's opaque instances, then every shape's see-through ones.
     std::array<std::size_t, kShapeCount> opaqueAt{}, opaqueCount{}, clearAt{};
@@ -249,12 +249,18 @@ void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
             if (seeThrough(s)) ordered_.push_back(s);
     }
     uploadStream(instanceBuffer_, ordered_.data(), ordered_.size() * sizeof(SolidInstance), instanceCapacity_);
-    if (instanceCapacity_ > 0) {
+    auto bindInstances = [&] {
+        if (instanceCapacity_ == 0) return;
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
         glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceBuffer_);
-    }
+    };
+    bindInstances();
     for (int i = 0; i < kShapeCount; ++i) drawBatches(static_cast<Shape>(i), opaqueAt[i], opaqueCount[i]);
+    // Handed over at once: a software rasteriser shades the track while the figures are posed.
+    glFlush();
+    drawFigures(picture.figures);
+    bindInstances();
     glDisable(GL_CULL_FACE);
 
     drawSky(picture, viewProj);
