@@ -6,7 +6,9 @@
 // (all, primitives, followers'), figures in view.
 // FrontEndFrameRatio draws the 1,000 and the 100 crowd in turns, a few frames each, and gives the
 // ratio of their median frames: on a shared machine both then meet the same neighbours, where two
-// separate runs can be a third apart. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
+// separate runs can be a third apart. It also gives the CPU time of llvmpipe's threads and of
+// the rest per frame (median). FrontEndFrameRateRatio compares them as the game loop draws, frame
+// after frame. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
 // a PNG there, to see what was measured.
 #include <benchmark/benchmark.h>
 
@@ -209,9 +211,45 @@ void FrontEndFrameRatio(benchmark::State& state) {
     state.counters["ratio"] = s > 0 ? l / s : 0;
 }
 
+// The same comparison frame after frame as the game loop draws them, each not waited for, so
+// that one frame's scene reading and posing overlap the last one's rasterising: each turn of
+// frames is timed whole, from the rasteriser idle to idle again, and divided by its frames.
+void FrontEndFrameRateRatio(benchmark::State& state) {
+    constexpr int kTurn = 12;
+    Stage* st = stage();
+    std::string error;
+    std::unique_ptr<Scene> large = st ? Scene::make(int(state.range(0)), error) : nullptr;
+    std::unique_ptr<Scene> small = large ? Scene::make(int(state.range(1)), error) : nullptr;
+    if (!small) {
+        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
+        return;
+    }
+    st->target->bind();
+    std::vector<double> largeMs, smallMs;
+    int n = 0;
+    for (auto _ : state) {
+        const bool isLarge = n++ % 2 == 0;
+        Scene& scene = isLarge ? *large : *small;
+        glFinish();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            scene.front.draw(scene.session.engine(), kWidth, kHeight, 1.f / 60);
+            glFlush();
+        }
+        glFinish();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        (isLarge ? largeMs : smallMs).push_back(ms / kTurn);
+    }
+    const double l = median(largeMs), s = median(smallMs);
+    state.counters["largeMs"] = l;
+    state.counters["smallMs"] = s;
+    state.counters["ratio"] = s > 0 ? l / s : 0;
+}
+
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
+BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 
 }  // namespace
 
