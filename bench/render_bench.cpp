@@ -24,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/front_end.h"
@@ -174,19 +175,27 @@ void drawFrames(benchmark::State& state, bool finishEach) {
 void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 
-// The larger crowd's frame against the smaller's, drawn in turns of a few frames; the first
-// frames of each turn are left out (the other scene has just had the caches).
-void FrontEndFrameRatio(benchmark::State& state) {
-    constexpr int kTurn = 8, kSettle = 2;
+// The crowds of the benchmark's two arguments, the drawing target bound; none when either
+// cannot be made (the benchmark is then skipped with the reason).
+std::pair<std::unique_ptr<Scene>, std::unique_ptr<Scene>> scenePair(benchmark::State& state) {
     Stage* st = stage();
     std::string error;
     std::unique_ptr<Scene> large = st ? Scene::make(int(state.range(0)), error) : nullptr;
     std::unique_ptr<Scene> small = large ? Scene::make(int(state.range(1)), error) : nullptr;
     if (!small) {
         state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
-        return;
+        return {};
     }
     st->target->bind();
+    return {std::move(large), std::move(small)};
+}
+
+// The larger crowd's frame against the smaller's, drawn in turns of a few frames; the first
+// frames of each turn are left out (the other scene has just had the caches).
+void FrontEndFrameRatio(benchmark::State& state) {
+    constexpr int kTurn = 8, kSettle = 2;
+    auto [large, small] = scenePair(state);
+    if (!small) return;
     std::vector<double> largeMs, smallMs, largeRaster, smallRaster, largeMain, smallMain;
     int n = 0;
     for (auto _ : state) {
@@ -216,15 +225,8 @@ void FrontEndFrameRatio(benchmark::State& state) {
 // frames is timed whole, from the rasteriser idle to idle again, and divided by its frames.
 void FrontEndFrameRateRatio(benchmark::State& state) {
     constexpr int kTurn = 12;
-    Stage* st = stage();
-    std::string error;
-    std::unique_ptr<Scene> large = st ? Scene::make(int(state.range(0)), error) : nullptr;
-    std::unique_ptr<Scene> small = large ? Scene::make(int(state.range(1)), error) : nullptr;
-    if (!small) {
-        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
-        return;
-    }
-    st->target->bind();
+    auto [large, small] = scenePair(state);
+    if (!small) return;
     std::vector<double> largeMs, smallMs;
     int n = 0;
     for (auto _ : state) {
