@@ -95,6 +95,11 @@ struct Scene {
         }
         return s;
     }
+    // One frame handed to the driver, not waited for, as the game loop draws.
+    void draw() {
+        front.draw(session.engine(), kWidth, kHeight, 1.f / 60);
+        glFlush();
+    }
     // One frame, waited for: the milliseconds it took.
     double frame() {
         const auto t0 = std::chrono::steady_clock::now();
@@ -146,26 +151,30 @@ void reportStats(benchmark::State& state, Scene& scene) {
     state.counters["followerCalls"] = stats.figureDrawCalls;
 }
 
+// The crowd of `followers` with the drawing target bound; none when it cannot be made (the
+// benchmark is then skipped with the reason).
+std::unique_ptr<Scene> sceneFor(benchmark::State& state, int followers) {
+    Stage* st = stage();
+    std::string error;
+    std::unique_ptr<Scene> scene = st ? Scene::make(followers, error) : nullptr;
+    if (!scene) {
+        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
+        return nullptr;
+    }
+    st->target->bind();
+    return scene;
+}
+
 // `finishEach`: every frame waits for the rasteriser (the time one frame takes); otherwise
 // frames follow each other as in the game loop, whose buffer swap does not wait, so the
 // scene reading and vertex work of one frame overlap the rasterising of the last (frame rate).
 void drawFrames(benchmark::State& state, bool finishEach) {
-    Stage* st = stage();
-    std::string error;
-    std::unique_ptr<Scene> scene = st ? Scene::make(int(state.range(0)), error) : nullptr;
-    if (!scene) {
-        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
-        return;
-    }
-    st->target->bind();
+    std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)));
+    if (!scene) return;
     std::vector<double> frames;
     for (auto _ : state) {
-        if (finishEach) {
-            frames.push_back(scene->frame());
-        } else {
-            scene->front.draw(scene->session.engine(), kWidth, kHeight, 1.f / 60);
-            glFlush();
-        }
+        if (finishEach) frames.push_back(scene->frame());
+        else scene->draw();
     }
     glFinish();
     if (finishEach) state.counters["medianMs"] = median(frames);
@@ -175,19 +184,20 @@ void drawFrames(benchmark::State& state, bool finishEach) {
 void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 
-// The crowds of the benchmark's two arguments, the drawing target bound; none when either
-// cannot be made (the benchmark is then skipped with the reason).
+// The crowds of the benchmark's two arguments; none when either cannot be made.
 std::pair<std::unique_ptr<Scene>, std::unique_ptr<Scene>> scenePair(benchmark::State& state) {
-    Stage* st = stage();
-    std::string error;
-    std::unique_ptr<Scene> large = st ? Scene::make(int(state.range(0)), error) : nullptr;
-    std::unique_ptr<Scene> small = large ? Scene::make(int(state.range(1)), error) : nullptr;
-    if (!small) {
-        state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
-        return {};
-    }
-    st->target->bind();
+    std::unique_ptr<Scene> large = sceneFor(state, int(state.range(0)));
+    std::unique_ptr<Scene> small = large ? sceneFor(state, int(state.range(1))) : nullptr;
+    if (!small) return {};
     return {std::move(large), std::move(small)};
+}
+
+// The two crowds' median frames and their ratio.
+void reportRatio(benchmark::State& state, const std::vector<double>& largeMs, const std::vector<double>& smallMs) {
+    const double l = median(largeMs), s = median(smallMs);
+    state.counters["largeMs"] = l;
+    state.counters["smallMs"] = s;
+    state.counters["ratio"] = s > 0 ? l / s : 0;
 }
 
 // The larger crowd's frame against the smaller's, drawn in turns of a few frames; the first
@@ -214,10 +224,7 @@ void FrontEndFrameRatio(benchmark::State& state) {
     state.counters["smallRasterCpuMs"] = median(smallRaster);
     state.counters["largeMainCpuMs"] = median(largeMain);
     state.counters["smallMainCpuMs"] = median(smallMain);
-    const double l = median(largeMs), s = median(smallMs);
-    state.counters["largeMs"] = l;
-    state.counters["smallMs"] = s;
-    state.counters["ratio"] = s > 0 ? l / s : 0;
+    reportRatio(state, largeMs, smallMs);
 }
 
 // The same comparison frame after frame as the game loop draws them, each not waited for, so
@@ -234,18 +241,12 @@ void FrontEndFrameRateRatio(benchmark::State& state) {
         Scene& scene = isLarge ? *large : *small;
         glFinish();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kTurn; ++i) {
-            scene.front.draw(scene.session.engine(), kWidth, kHeight, 1.f / 60);
-            glFlush();
-        }
+        for (int i = 0; i < kTurn; ++i) scene.draw();
         glFinish();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         (isLarge ? largeMs : smallMs).push_back(ms / kTurn);
     }
-    const double l = median(largeMs), s = median(smallMs);
-    state.counters["largeMs"] = l;
-    state.counters["smallMs"] = s;
-    state.counters["ratio"] = s > 0 ? l / s : 0;
+    reportRatio(state, largeMs, smallMs);
 }
 
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
