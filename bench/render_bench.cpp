@@ -103,7 +103,7 @@ struct Scene {
     // One frame, waited for: the milliseconds it took.
     double frame() {
         const auto t0 = std::chrono::steady_clock::now();
-        front.draw(session.engine(), kWidth, kHeight, 1.f / 60);
+        draw();
         glFinish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }

@@ -26,7 +26,7 @@ const std::string kFallScript = (kContent / "scripts" / "level1_fall.txt").strin
 class LevelFlow : public ::testing::Test {
 protected:
     testsupport::TempDir temp{"flow"};
-    const fs::path root = temp.path();
+    const fs::path& root = temp.path();
 
     fs::path folder(const std::string& name) { return root / name; }
 

@@ -14,7 +14,7 @@ const std::string kFixtures = std::string("RETINUE_CONTENT=") + RETINUE_TEST_DAT
 class RunCommand : public testing::Test {
 protected:
     testsupport::TempDir temp{"run"};
-    const fs::path dir = temp.path();
+    const fs::path& dir = temp.path();
 
     Ran run(std::vector<std::string> args, const std::string& env = {}) {
         args.insert(args.begin(), {"run", "--data-dir", (dir / "data").string()});

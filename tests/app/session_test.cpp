@@ -16,7 +16,7 @@ protected:
         options.dataDir = dir / "data";
     }
     testsupport::TempDir temp{"session"};
-    const fs::path dir = temp.path();
+    const fs::path& dir = temp.path();
     app::SessionOptions options;
 };
 

@@ -87,11 +87,11 @@ inline std::string wavBytes(int channels, int bits, int encoding, const std::vec
 
 class ContentDir {
 public:
-    const fs::path& path() const { return dir_; }
+    const fs::path& path() const { return temp_.path(); }
 
     // `relative` like "scenes/A.json"; folders are made as needed.
     fs::path write(const std::string& relative, const std::string& text) const {
-        const fs::path p = dir_ / relative;
+        const fs::path p = path() / relative;
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
         return p;
@@ -99,7 +99,6 @@ public:
 
 private:
     testsupport::TempDir temp_{"content"};
-    fs::path dir_ = temp_.path();
 };
 
 // An engine with a loader on a content directory.

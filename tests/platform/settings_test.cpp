@@ -29,7 +29,7 @@ protected:
     void write(const fs::path& p, const std::string& text) const { std::ofstream(p) << text; }
 
     testsupport::TempDir temp{"data"};
-    const fs::path dir = temp.path();
+    const fs::path& dir = temp.path();
     pf::Log log;
 };
 
