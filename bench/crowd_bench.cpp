@@ -195,8 +195,28 @@ void BM_MemoryPerFollower(benchmark::State& state) {
     state.counters["blocks_per_follower"] = blocksPerFollower;
 }
 
+// Leaving the level as a scene load does, with the crowd standing in it: the one frame that
+// tears everything down.
+void BM_SceneTeardown(benchmark::State& state) {
+    const int followers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<CrowdLevel>();
+        level->grow(followers);
+        const std::size_t touching = level->engine.physics.touchingCount();
+        state.ResumeTiming();
+        level->engine.world.clearScene();
+        state.PauseTiming();
+        state.counters["touching_pairs"] = double(touching);
+        level.reset();
+        state.ResumeTiming();
+    }
+    state.counters["followers"] = followers;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SceneTeardown)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormationFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MultiplyOrder)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerFollower)->Iterations(1)->Unit(benchmark::kMillisecond);

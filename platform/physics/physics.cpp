@@ -41,6 +41,14 @@ void Physics::relisted(Component& c) {
 void Physics::remove(BoxVolume* box) {
     if (!box || box->physicsIndex == UINT32_MAX) return;
     PhysicsState& s = *state_;
+    if (s.quiet && !s.delivering) {
+        // A whole scene going: nobody hears its ends, and its pairs go in one pass when the
+        // quiet is over instead of a pass over all pairs for every box.
+        release(box->physicsIndex);
+        s.events.clear();
+        s.pairsOfGoneBoxes = true;
+        return;
+    }
     endContactsOf(box->physicsIndex);
     release(box->physicsIndex);
     if (s.quiet && !s.delivering) s.events.clear();
@@ -59,7 +67,13 @@ void Physics::release(std::uint32_t slot) {
     --s.liveBoxes;
 }
 
-void Physics::setQuiet(bool on) { state_->quiet = on; }
+void Physics::setQuiet(bool on) {
+    PhysicsState& s = *state_;
+    s.quiet = on;
+    if (on || !s.pairsOfGoneBoxes) return;
+    std::erase_if(s.touching, [&s](const TouchingPair& p) { return !s.boxes[p.trigger].box || !s.boxes[p.other].box; });
+    s.pairsOfGoneBoxes = false;
+}
 
 void Physics::add(RigidBody* body) {
     if (!body || body->physicsIndex != UINT32_MAX) return;

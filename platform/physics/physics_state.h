@@ -39,6 +39,7 @@ struct PhysicsState {
     BroadPhase broad;
     bool staticMoved = false;  // this step, some box without a body got new bounds
     bool quiet = false;        // leaving boxes end their contacts unheard
+    bool pairsOfGoneBoxes = false;  // touching still holds pairs of boxes that left while quiet
     PairIndex index;
 
     std::vector<TouchingPair> touching, current, scratchPairs;

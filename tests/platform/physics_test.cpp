@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,27 @@ TEST_F(PhysicsTest, ASceneThatGoesEndsItsContactsWithoutCallingItsComponents) {
     e.world.clearScene();
     EXPECT_EQ(journal.size(), 2u);
     EXPECT_EQ(e.physics.touchingCount(), 0u);
+}
+
+// A kept trigger touched by a scene's boxes: the pairs go with the scene, so boxes of the next
+// scene in the same place (on the same slots, once a step has passed) begin their contacts.
+TEST_F(PhysicsTest, AKeptTriggerMeetsTheNextScenesBoxesAfresh) {
+    BoxVolume& gate = box("Gate", {0, 0, 0}, {4, 4, 4}, true);
+    record(gate.object(), "gate");
+    e.world.keepAcrossLoads(&gate.object());
+    for (const char* name : {"A", "B", "C"}) body(box(name, {0, 0, 0}, {1, 1, 1}, false).object(), true, false);
+    steps(1);
+    ASSERT_EQ(journal.size(), 3u);
+    e.world.clearScene();
+    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_EQ(e.physics.touchingCount(), 0u);
+    steps(1);
+    for (const char* name : {"D", "E"}) body(box(name, {0, 0, 0}, {1, 1, 1}, false).object(), true, false);
+    steps(1);
+    Journal next(journal.begin() + 3, journal.end());
+    std::sort(next.begin(), next.end());
+    EXPECT_EQ(next, (Journal{"gate: begin D", "gate: begin E"}));
+    EXPECT_EQ(e.physics.touchingCount(), 2u);
 }
 
 namespace {
