@@ -206,7 +206,9 @@ void FrontEndFrameRatio(benchmark::State& state) {
     constexpr int kTurn = 8, kSettle = 2;
     auto [large, small] = scenePair(state);
     if (!small) return;
-    std::vector<double> largeMs, smallMs, largeRaster, smallRaster, largeMain, smallMain;
+    struct Samples {
+        std::vector<double> ms, rasterCpu, mainCpu;
+    } largeRun, smallRun;
     int n = 0;
     for (auto _ : state) {
         const bool isLarge = (n / kTurn) % 2 == 0;
@@ -214,17 +216,18 @@ void FrontEndFrameRatio(benchmark::State& state) {
         const double ms = (isLarge ? large : small)->frame();
         const ThreadCpu after = threadCpu();
         if (n % kTurn >= kSettle) {
-            (isLarge ? largeMs : smallMs).push_back(ms);
-            (isLarge ? largeRaster : smallRaster).push_back(after.raster - before.raster);
-            (isLarge ? largeMain : smallMain).push_back(after.other - before.other);
+            Samples& run = isLarge ? largeRun : smallRun;
+            run.ms.push_back(ms);
+            run.rasterCpu.push_back(after.raster - before.raster);
+            run.mainCpu.push_back(after.other - before.other);
         }
         ++n;
     }
-    state.counters["largeRasterCpuMs"] = median(largeRaster);
-    state.counters["smallRasterCpuMs"] = median(smallRaster);
-    state.counters["largeMainCpuMs"] = median(largeMain);
-    state.counters["smallMainCpuMs"] = median(smallMain);
-    reportRatio(state, largeMs, smallMs);
+    state.counters["largeRasterCpuMs"] = median(largeRun.rasterCpu);
+    state.counters["smallRasterCpuMs"] = median(smallRun.rasterCpu);
+    state.counters["largeMainCpuMs"] = median(largeRun.mainCpu);
+    state.counters["smallMainCpuMs"] = median(smallRun.mainCpu);
+    reportRatio(state, largeRun.ms, smallRun.ms);
 }
 
 // The same comparison frame after frame as the game loop draws them, each not waited for, so

@@ -51,7 +51,6 @@ void Physics::remove(BoxVolume* box) {
     }
     endContactsOf(box->physicsIndex);
     release(box->physicsIndex);
-    if (s.quiet && !s.delivering) s.events.clear();
     if (!s.delivering) deliverContacts();
 }
 
