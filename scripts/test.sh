@@ -7,5 +7,5 @@ for flavour in release asan; do
   ./scripts/build.sh "$flavour"
   echo "== tests ($flavour)"
   (cd "build/$flavour" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-     ctest --output-on-failure -j"$(nproc)")
+     ctest --output-on-failure -j"${JOBS:-$(nproc)}")
 done
