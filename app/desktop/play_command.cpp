@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <iostream>
+#include <vector>
 
 #include "app/desktop/front_end.h"
 #include "app/desktop/gl_window.h"
+#include "app/desktop/pause_screen.h"
 #include "app/desktop/pointer_events.h"
 #include "app/desktop/sound_device.h"
+#include "app/desktop/window_keys.h"
 #include "app/session.h"
+#include "game/meta/sound_preference.h"
 
 namespace app {
 namespace {
@@ -22,25 +26,30 @@ struct SdlLibrary {
     ~SdlLibrary() { SDL_Quit(); }
 };
 
-void attachSound(pf::Engine& engine) {
+// The device stays ours to pause and mute; the engine owns it. Null when there is none.
+SoundDevice* attachSound(pf::Engine& engine) {
     std::string error;
     if (auto device = SoundDevice::open(error)) {
+        SoundDevice* kept = device.get();
         engine.setSoundOutput(std::move(device));
-        return;
+        return kept;
     }
     engine.log.line("sound: no audio device (" + error + "); playing silent");
+    return nullptr;
 }
 
-// False when the window was closed.
-bool pumpEvents(PointerTranslator& pointer, pf::Input& input) {
+// The window's keys and events change `state`; pointer events reach the game unless it is paused.
+void pumpEvents(PointerTranslator& pointer, pf::Input& input, WindowState& state, std::vector<WindowAction>& acted) {
     SDL_Event e;
-    bool open = true;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (const WindowAction a = windowActionOf(e); a != WindowAction::None) {
+            state.apply(a);
+            acted.push_back(a);
+            continue;
+        }
+        if (state.paused) continue;
         if (auto p = pointer.translate(e)) input.queue(*p);
     }
-    return open;
 }
 
 void fitScreen(const gfx::GlWindow& window, PointerTranslator& pointer, pf::Input& input, int& w, int& h) {
@@ -56,6 +65,61 @@ void waitForFrameEnd(Uint64 frameStart) {
     const double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
     if (spent < kShortestFrame) SDL_Delay(Uint32((kShortestFrame - spent) * 1000));
 }
+
+
+// Everything the loop keeps between frames besides the game.
+struct PlayLoop {
+    PlayLoop(gfx::GlWindow& win, FrontEnd& f, Session& s, SoundDevice* device)
+        : window(win), front(f), session(s), sound(device) {}
+    gfx::GlWindow& window;
+    FrontEnd& front;
+    Session& session;
+    SoundDevice* sound;
+    PointerTranslator pointer;
+    WindowState state;
+    std::vector<WindowAction> acted;
+    std::vector<gfx::ScreenItem> overlay;
+    int w = 0, h = 0;
+
+    void act(WindowAction a) {
+        pf::Engine& engine = session.engine();
+        switch (a) {
+            case WindowAction::Restart:
+                front.painter().resetCamera();
+                session.start(engine.world.activeSceneName());
+                break;
+            case WindowAction::ToggleMute:
+                game::storeSoundMuted(engine.settings(), state.muted);
+                break;
+            case WindowAction::ToggleFullscreen:
+                if (!window.setFullscreen(state.fullscreen)) state.fullscreen = !state.fullscreen;
+                break;
+            default: break;
+        }
+    }
+
+    // Paused or not, what the game's time, the pointer and the sound do follow `state`.
+    void settle(bool wasPaused) {
+        if (state.paused && !wasPaused)
+            if (auto up = pointer.release()) session.engine().input.queue(*up);
+        if (sound) {
+            sound->setPaused(state.paused);
+            sound->setMuted(state.muted);
+        }
+        overlay.clear();
+        addWindowOverlay(state.paused, state.muted, w, h, overlay);
+    }
+
+    void run(float realSeconds) {
+        fitScreen(window, pointer, session.engine().input, w, h);
+        if (state.paused) {
+            front.draw(session.engine(), w, h, 0.f, overlay);  // the game stands still under it
+        } else {
+            session.step(realSeconds);
+        }
+        window.present();
+    }
+};
 
 }  // namespace
 
@@ -82,20 +146,26 @@ int playInWindow(const PlayOptions& o) {
         Session session(std::move(so));
         pf::Engine& engine = session.engine();
         engine.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
-        attachSound(engine);
-        PointerTranslator pointer;
-        int w = o.width, h = o.height;
+        PlayLoop loop(*window, front, session, attachSound(engine));
+        loop.state.muted = game::soundMuted(engine.settings());
+        loop.w = o.width;
+        loop.h = o.height;
         float realSeconds = 0;
-        engine.onDraw = [&](pf::Engine& e) { front.draw(e, w, h, realSeconds); };
+        engine.onDraw = [&](pf::Engine& e) { front.draw(e, loop.w, loop.h, realSeconds, loop.overlay); };
         session.start(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
+        loop.settle(false);
         Uint64 last = SDL_GetPerformanceCounter();
-        while (pumpEvents(pointer, engine.input)) {
-            fitScreen(*window, pointer, engine.input, w, h);
+        while (loop.state.open) {
+            const bool wasPaused = loop.state.paused;
+            loop.acted.clear();
+            pumpEvents(loop.pointer, engine.input, loop.state, loop.acted);
+            for (WindowAction a : loop.acted) loop.act(a);
+            loop.settle(wasPaused);
+            if (!loop.state.open) break;
             const Uint64 now = SDL_GetPerformanceCounter();
             realSeconds = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())), 0.f, kLongestFrame);
             last = now;
-            session.step(realSeconds);
-            window->present();
+            loop.run(realSeconds);
             waitForFrameEnd(now);
         }
         engine.onDraw = nullptr;

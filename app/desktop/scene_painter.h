@@ -23,6 +23,8 @@ public:
     void paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds);
     // Only moves the camera on (frames that are not drawn still blend it).
     void followCamera(pf::Engine& engine, float realSeconds);
+    // A scene loaded anew is seen from its own camera at once, not blended from the last one.
+    void resetCamera() { rig_ = {}; }
     int figuresPainted() const { return int(figureOrder_.size()); }  // in view, last paint
 
 private:

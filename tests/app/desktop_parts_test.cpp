@@ -155,11 +155,36 @@ TEST(OneShotMixer, ConvertsRateAndChannelsAndBoundsItsVoices) {
     EXPECT_FLOAT_EQ((*slow)[2], 100 / 32768.f);
     EXPECT_TRUE(app::toStereo(clip(44100, 1, {}), 44100)->empty());
 
-    app::VoiceMixer mixer;
-    for (std::size_t i = 0; i < app::VoiceMixer::kMaxVoices + 5; ++i) mixer.add(slow, 1);
+    app::VoiceMixer mixer;  // different clips: one clip alone is held to fewer voices
+    for (std::size_t i = 0; i < app::VoiceMixer::kMaxVoices + 5; ++i)
+        mixer.add(app::toStereo(clip(22050, 1, {100, 200, 300}), 44100), 1);
     EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices);
     mixer.add(slow, 0);
     EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices) << "a silent one-shot adds no voice";
+}
+
+// 21 diamonds taken in one frame sound like one pickup, a little louder; a clip that goes on
+// starting (the spawn tick, 50 times a second) keeps a few voices, not dozens.
+TEST(OneShotMixer, AClipStartedManyTimesAtOnceIsHeardOnceOrTwice) {
+    constexpr int kRate = 1000;  // 60 ms of "together" is 60 frames here
+    const auto ping = app::toStereo(clip(kRate, 1, std::vector<std::int16_t>(400, 8192)), kRate);  // 0.25
+    const auto other = app::toStereo(clip(kRate, 1, std::vector<std::int16_t>(400, 8192)), kRate);
+    app::VoiceMixer mixer(kRate);
+    for (int i = 0; i < 21; ++i) mixer.add(ping, 0.5f);
+    mixer.add(other, 1.f);
+    EXPECT_EQ(mixer.voices(), 3u) << "the ping once, its soft second, the other clip";
+    std::array<float, 2> out{};
+    mixer.mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], 0.25f * 0.5f * (1 + app::VoiceMixer::kEchoGain) + 0.25f);
+
+    app::VoiceMixer ticking(kRate);
+    std::vector<float> block(2 * 20);
+    for (int tick = 0; tick < 30; ++tick) {  // every 20 ms for 0.6 s
+        ticking.add(ping, 1.f);
+        ticking.mix(block.data(), 20);
+    }
+    EXPECT_LE(ticking.voices(), app::VoiceMixer::kVoicesPerClip);
+    EXPECT_GE(ticking.voices(), 2u) << "later starts are still heard";
 }
 
 }  // namespace
