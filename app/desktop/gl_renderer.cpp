@@ -11,7 +11,9 @@
 namespace app::gfx {
 namespace {
 
-constexpr float kFogStart = 90, kFogEnd = 260;
+// Thin until well past the middle of the visible track, so gates and saws at its far end keep
+// their colours; thick at the far plane, where the water meets the sky's horizon.
+constexpr float kFogStart = 150, kFogEnd = 400;
 // Opaque characters go in up to this many draw calls of at least this many figures each.
 constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});

@@ -21,6 +21,7 @@ Pattern patternNamed(std::string_view name) {
     if (name == "stripes") return Pattern::Stripes;
     if (name == "tiles" || name == "grid") return Pattern::Tiles;
     if (name == "dots") return Pattern::Dots;
+    if (name == "waves") return Pattern::Waves;
     return Pattern::Plain;
 }
 

@@ -23,7 +23,7 @@ enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule };
 constexpr int kShapeCount = 4;
 
 // Procedural surface patterns, picked from a renderer's texture name.
-enum class Pattern : std::uint8_t { Plain, Checker, Stripes, Tiles, Dots };
+enum class Pattern : std::uint8_t { Plain, Checker, Stripes, Tiles, Dots, Waves };
 
 // One primitive: an affine transform (three rows), colour, texture tiling, offset and pattern.
 // The layout is what the shaders read, six RGBA texels per instance.

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "app/desktop/figure_poser.h"
+#include "app/desktop/surroundings.h"
+#include "app/desktop/view_angle.h"
 #include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
 #include "platform/look/particle_effect.h"
@@ -171,10 +173,11 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
     const pf::CameraView view = rig_.update(engine.world, realSeconds);
     out.camera.eye = view.eye;
     out.camera.target = view.target;
-    out.camera.fovY = std::clamp(view.fieldOfView, 5.f, 150.f);
+    out.camera.fovY = gfx::fittedFieldOfView(std::clamp(view.fieldOfView, 5.f, 150.f), width, height);
     roots_.clear();
     engine.world.roots(roots_);
     for (pf::SceneObject* root : roots_) visit(*root, out);
+    addSurroundings(out.camera, out);
     poseFiguresNearFirst(out);
 }
 

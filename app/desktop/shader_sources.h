@@ -64,7 +64,8 @@ float patternShade(vec2 uv, float kind) {
         vec2 e = min(f, 1.0 - f);
         return min(e.x, e.y) < 0.04 ? 0.7 : 1.0;
     }
-    return length(f - 0.5) < 0.25 ? 0.75 : 1.0;
+    if (kind < 4.5) return length(f - 0.5) < 0.25 ? 0.75 : 1.0;
+    return f.y < 0.1 ? 1.15 : 0.97;  // waves: a thin bright crest per repeat
 }
 void main() {
     vec3 n = normalize(vNormal);
