@@ -161,7 +161,10 @@ int playInWindow(const PlayOptions& o) {
             pumpEvents(loop.pointer, engine.input, loop.state, loop.acted);
             for (WindowAction a : loop.acted) loop.act(a);
             loop.settle(wasPaused);
-            if (!loop.state.open) break;
+            if (!loop.state.open) {
+                SDL_HideWindow(window->sdl());  // gone at once; tearing a big scene down takes a moment
+                break;
+            }
             const Uint64 now = SDL_GetPerformanceCounter();
             realSeconds = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())), 0.f, kLongestFrame);
             last = now;

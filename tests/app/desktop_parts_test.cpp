@@ -5,11 +5,14 @@
 #ifdef RETINUE_HAS_DESKTOP
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "app/desktop/figure_poser.h"
 #include "app/desktop/pointer_events.h"
+#include "app/desktop/view_angle.h"
 #include "app/desktop/voice_mixer.h"
+#include "app/desktop/window_keys.h"
 
 namespace {
 
@@ -115,6 +118,101 @@ TEST(PrimaryPointer, LeftButtonAndFirstFingerOnly) {
     ASSERT_TRUE(up);
     EXPECT_EQ(up->kind, Kind::Up);
     EXPECT_TRUE(t.translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f))) << "after the first lifts, the next finger leads";
+}
+
+// The pointer held when the game pauses is let go where it was, and its own release later
+// reaches nobody: the game never sees a drag that began before the pause end after it.
+TEST(PrimaryPointer, PausingLetsGoOfAHeldPointerOnce) {
+    using Kind = pf::PointerEvent::Kind;
+    app::PointerTranslator t;
+    EXPECT_FALSE(t.release()) << "nothing held";
+    ASSERT_TRUE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 30;
+    move.motion.y = 25;
+    ASSERT_TRUE(t.translate(move));
+    auto up = t.release();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, Kind::Up);
+    EXPECT_EQ(up->position, (pf::Vec2{30, 25}));
+    EXPECT_FALSE(t.release());
+    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 25)));
+}
+
+SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(WindowKeys, EachKeyItsActionAndRepeatsNothing) {
+    using A = app::WindowAction;
+    struct Case {
+        SDL_Event event;
+        A action;
+    } cases[] = {
+        {key(SDLK_ESCAPE), A::TogglePause},  {key(SDLK_p), A::TogglePause},
+        {key(SDLK_r), A::Restart},           {key(SDLK_m), A::ToggleMute},
+        {key(SDLK_F11), A::ToggleFullscreen}, {key(SDLK_q), A::Quit},
+        {key(SDLK_p, true), A::None},        {key(SDLK_x), A::None},
+        {windowEvent(SDL_WINDOWEVENT_CLOSE), A::Quit},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), A::FocusLost},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), A::FocusLost},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), A::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::windowActionOf(c.event), c.action) << int(c.event.type);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(app::windowActionOf(quit), A::Quit);
+}
+
+// Losing focus pauses and coming back does not resume: only the player does, or a restart.
+TEST(WindowKeys, FocusLossPausesUntilThePlayerResumes) {
+    using A = app::WindowAction;
+    app::WindowState s;
+    s.apply(A::FocusLost);
+    EXPECT_TRUE(s.paused);
+    s.apply(app::windowActionOf(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)));
+    EXPECT_TRUE(s.paused);
+    s.apply(A::FocusLost);
+    EXPECT_TRUE(s.paused) << "a second loss does not toggle";
+    s.apply(A::TogglePause);
+    EXPECT_FALSE(s.paused);
+    s.apply(A::TogglePause);
+    s.apply(A::Restart);
+    EXPECT_FALSE(s.paused);
+    s.apply(A::ToggleMute);
+    EXPECT_TRUE(s.muted);
+    EXPECT_TRUE(s.open);
+    s.apply(A::Quit);
+    EXPECT_FALSE(s.open);
+}
+
+// Wider than the phone, the angle across stays the phone's; narrower, the angle up and down does.
+TEST(ViewAngle, AWideWindowKeepsThePortraitAngleAcross) {
+    auto across = [](float fovY, int w, int h) {
+        const float rad = 3.14159265f / 180.f;
+        return 2.f * std::atan(std::tan(app::gfx::fittedFieldOfView(fovY, w, h) * 0.5f * rad) * float(w) / float(h)) / rad;
+    };
+    for (float fov : {60.f, 101.f, 140.f}) {
+        SCOPED_TRACE(fov);
+        const float phone = across(fov, 1080, 1920);
+        EXPECT_NEAR(across(fov, 1280, 720), phone, 0.01f);
+        EXPECT_NEAR(across(fov, 1920, 1080), phone, 0.01f);
+        EXPECT_NEAR(across(fov, 1000, 1000), phone, 0.01f);
+        EXPECT_FLOAT_EQ(app::gfx::fittedFieldOfView(fov, 540, 960), fov);
+        EXPECT_FLOAT_EQ(app::gfx::fittedFieldOfView(fov, 600, 1400), fov) << "taller than the phone";
+    }
 }
 
 pf::SoundClip clip(int rate, int channels, std::vector<std::int16_t> samples) {
