@@ -66,7 +66,6 @@ void waitForFrameEnd(Uint64 frameStart) {
     if (spent < kShortestFrame) SDL_Delay(Uint32((kShortestFrame - spent) * 1000));
 }
 
-
 // Everything the loop keeps between frames besides the game.
 struct PlayLoop {
     PlayLoop(gfx::GlWindow& win, FrontEnd& f, Session& s, SoundDevice* device)
@@ -98,14 +97,13 @@ struct PlayLoop {
         }
     }
 
-    // Paused or not, what the game's time, the pointer and the sound do follow `state`.
-    void settle(bool wasPaused) {
-        if (state.paused && !wasPaused)
+    // What the game's time, the pointer and the sound do follows `state` as it was `before`
+    // this frame's keys; the overlay is laid out anew for the window's size.
+    void settle(const WindowState& before) {
+        if (state.paused && !before.paused)
             if (auto up = pointer.release()) session.engine().input.queue(*up);
-        if (sound) {
-            sound->setPaused(state.paused);
-            sound->setMuted(state.muted);
-        }
+        if (sound && state.paused != before.paused) sound->setPaused(state.paused);
+        if (sound && state.muted != before.muted) sound->setMuted(state.muted);
         overlay.clear();
         addWindowOverlay(state.paused, state.muted, w, h, overlay);
     }
@@ -153,14 +151,14 @@ int playInWindow(const PlayOptions& o) {
         float realSeconds = 0;
         engine.onDraw = [&](pf::Engine& e) { front.draw(e, loop.w, loop.h, realSeconds, loop.overlay); };
         session.start(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
-        loop.settle(false);
+        loop.settle({.muted = !loop.state.muted});  // the device takes the stored choice
         Uint64 last = SDL_GetPerformanceCounter();
         while (loop.state.open) {
-            const bool wasPaused = loop.state.paused;
+            const WindowState before = loop.state;
             loop.acted.clear();
             pumpEvents(loop.pointer, engine.input, loop.state, loop.acted);
             for (WindowAction a : loop.acted) loop.act(a);
-            loop.settle(wasPaused);
+            loop.settle(before);
             if (!loop.state.open) {
                 SDL_HideWindow(window->sdl());  // gone at once; tearing a big scene down takes a moment
                 break;
