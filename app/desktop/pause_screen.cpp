@@ -33,7 +33,7 @@ void addWindowOverlay(bool paused, bool muted, int width, int height, std::vecto
         dim.color = kDim;
         out.push_back(dim);
         out.push_back(text("PAUSED", w * 0.5f, h * 0.42f, kTitlePixels * s, kWhite));
-        out.push_back(text("Press Esc or P to play on", w * 0.5f, h * 0.42f + 130 * s, kLinePixels * s, kSoft));
+        out.push_back(text("Press Esc or P, or tap, to play on", w * 0.5f, h * 0.42f + 130 * s, kLinePixels * s, kSoft));
         out.push_back(text(kWindowKeysLine, w * 0.5f, h * 0.42f + 210 * s, kKeysPixels * s, kSoft));
     }
     if (muted) out.push_back(text("Sound off (M)", 24 * s, h - 40 * s, kNotePixels * s, kSoft, 0.f));

@@ -38,6 +38,11 @@ SoundDevice* attachSound(pf::Engine& engine) {
     return nullptr;
 }
 
+bool pressed(const SDL_Event& e) {
+    return (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) ||
+           e.type == SDL_FINGERDOWN;
+}
+
 // The window's keys and events change `state`; pointer events reach the game unless it is paused.
 void pumpEvents(PointerTranslator& pointer, pf::Input& input, WindowState& state, std::vector<WindowAction>& acted) {
     SDL_Event e;
@@ -47,7 +52,14 @@ void pumpEvents(PointerTranslator& pointer, pf::Input& input, WindowState& state
             acted.push_back(a);
             continue;
         }
-        if (state.paused) continue;
+        if (state.paused) {
+            // A press on the paused screen plays on; the press itself is not the game's.
+            if (pressed(e)) {
+                state.apply(WindowAction::TogglePause);
+                acted.push_back(WindowAction::TogglePause);
+            }
+            continue;
+        }
         if (auto p = pointer.translate(e)) input.queue(*p);
     }
 }
