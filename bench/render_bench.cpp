@@ -195,13 +195,15 @@ void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
 
 // The window `play` opens, 540x960, its frames following each other as in the game loop: the
 // figure to hold against 60 frames a second.
+// The second argument: 1 with the surroundings, 0 without (what they cost).
 void FrontEndPortraitFrameRate(benchmark::State& state) {
     std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
     if (!scene) return;
+    scene->front.painter().surroundings = state.range(1) != 0;
     for (auto _ : state) scene->draw();
     glFinish();
     reportStats(state, *scene);
-    saveShot("portrait_" + std::to_string(state.range(0)), true);
+    saveShot("portrait_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)), true);
 }
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 
@@ -275,7 +277,7 @@ void FrontEndFrameRateRatio(benchmark::State& state) {
 
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(FrontEndPortraitFrameRate)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

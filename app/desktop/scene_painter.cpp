@@ -177,7 +177,7 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
     roots_.clear();
     engine.world.roots(roots_);
     for (pf::SceneObject* root : roots_) visit(*root, out);
-    addSurroundings(out.camera, out);
+    if (surroundings) addSurroundings(out.camera, out);
     poseFiguresNearFirst(out);
 }
 

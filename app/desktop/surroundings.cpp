@@ -28,23 +28,24 @@ void addWater(pf::Vec3 eye, gfx::Picture& out) {
         gfx::makeSolid(Mat4::trs({cx, kWaterLevel - 0.5f, cz}, {}, {kWaterSize, 1, kWaterSize}), kWater, s));
 }
 
-// A mooring post by the track: a pole out of the water with a cap, red and white in turn.
+// Capsules are the cheap shape (a quad turned to the eye); poles, caps and crowns are capsules.
+void addCapsule(pf::Vec3 centre, pf::Vec3 size, pf::Color c, gfx::Picture& out) {
+    out.of(gfx::Shape::Capsule).push_back(gfx::makeSolid(Mat4::trs(centre, {}, size), c));
+}
+
+// A mooring post by the track: a pole out of the water with a ball on top, red and white in turn.
 void addPost(float x, float z, long index, gfx::Picture& out) {
     const float top = 1.2f, height = top - kWaterLevel;
-    out.of(gfx::Shape::Cylinder).push_back(
-        gfx::makeSolid(Mat4::trs({x, kWaterLevel + height * 0.5f, z}, {}, {0.45f, height, 0.45f}), kPole));
-    out.of(gfx::Shape::Cylinder).push_back(gfx::makeSolid(
-        Mat4::trs({x, top + 0.3f, z}, {}, {0.6f, 0.6f, 0.6f}), index % 2 == 0 ? kCapRed : kCapWhite));
+    addCapsule({x, kWaterLevel + height * 0.5f, z}, {0.45f, height, 0.45f}, kPole, out);
+    addCapsule({x, top + 0.2f, z}, {0.7f, 0.7f, 0.7f}, index % 2 == 0 ? kCapRed : kCapWhite, out);
 }
 
 // A tree on a sandy islet further out.
 void addTree(float x, float z, gfx::Picture& out) {
     out.of(gfx::Shape::Cylinder).push_back(
         gfx::makeSolid(Mat4::trs({x, kWaterLevel + 0.3f, z}, {}, {6.f, 1.2f, 6.f}), kIsland));
-    out.of(gfx::Shape::Cylinder).push_back(
-        gfx::makeSolid(Mat4::trs({x, kWaterLevel + 3.f, z}, {}, {0.8f, 5.f, 0.8f}), kTrunk));
-    out.of(gfx::Shape::Sphere).push_back(
-        gfx::makeSolid(Mat4::trs({x, kWaterLevel + 7.f, z}, {}, {4.5f, 4.f, 4.5f}), kLeaves));
+    addCapsule({x, kWaterLevel + 3.f, z}, {0.8f, 5.f, 0.8f}, kTrunk, out);
+    addCapsule({x, kWaterLevel + 7.f, z}, {4.5f, 4.5f, 4.5f}, kLeaves, out);
 }
 
 }  // namespace
