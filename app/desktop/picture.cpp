@@ -25,6 +25,8 @@ Pattern patternNamed(std::string_view name) {
     return Pattern::Plain;
 }
 
+float glowOf(std::string_view name) { return name == "glow" ? 1.f : 0.f; }
+
 void Picture::clear() {
     for (auto& list : solids) list.clear();
     labels.clear();

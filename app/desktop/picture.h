@@ -47,6 +47,9 @@ struct Surface {
 
 SolidInstance makeSolid(const Mat4& model, pf::Color c, const Surface& surface = {});
 Pattern patternNamed(std::string_view textureName);
+// 1 for the texture "glow": the plain colour lit from within, the same in any light (hazards
+// and gates that must read from the far end of the track); 0 otherwise.
+float glowOf(std::string_view textureName);
 
 struct CameraView {
     pf::Vec3 eye{0, 6, -10};

@@ -225,7 +225,8 @@ void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks,
         if (r->shape == shapeNames().figure) {
             figureLooks_.push_back(figureLook(obj, *r, world, poses_));
         } else if (shapeNamed(r->shape, shape)) {
-            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()), 0};
+            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()),
+                           gfx::glowOf(r->texture.str())};
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
         }
     }
