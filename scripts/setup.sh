@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libstb-dev
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
+  xdotool imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -155,7 +155,7 @@ int playInWindow(const PlayOptions& o) {
         so.dataDir = o.dataDir;
         Session session(std::move(so));
         pf::Engine& engine = session.engine();
-        engine.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
+        engine.log.addSink([](std::string_view line) { std::cout << line << std::endl; });  // seen as it happens
         PlayLoop loop(*window, front, session, attachSound(engine));
         loop.state.muted = game::soundMuted(engine.settings());
         loop.w = o.width;
