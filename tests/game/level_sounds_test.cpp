@@ -27,15 +27,14 @@ std::string readFile(const std::string& path) {
 
 // The slots heard in one run of `scene` with `script`, for `seconds` of run time.
 std::set<int> slotsHeard(const std::string& scene, const std::string& script, double seconds) {
-    game::UIManager::level = 1;
+    game::UIManager::level = 1;  // the statics a level leaves behind
     game::UIManager::diamond = 0;
     game::QueenHandler::activeBridge = nullptr;
     game::QueenHandler::temporaryMinus = 0;
-    app::SessionOptions o;
-    o.contentDir = RETINUE_CONTENT_DIR;
-    o.inMemory = true;
-    o.logSink = [](std::string_view) {};
-    app::Session session(o);
+    app::SessionOptions quiet;  // the game's own content, settings in memory, no log
+    quiet.inMemory = true;
+    quiet.logSink = [](std::string_view) {};
+    app::Session session(quiet);
     session.start(scene);
     session.setScript(app::parseInputScript(script, scene));
     std::set<int> heard;
