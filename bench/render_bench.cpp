@@ -207,6 +207,25 @@ void FrontEndPortraitFrameRate(benchmark::State& state) {
 }
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 
+// What the surroundings add to the play window's frame: the same scene drawn with and without
+// them in turns (separate runs drift apart more than they cost), each frame waited for.
+void FrontEndPortraitSurroundings(benchmark::State& state) {
+    constexpr int kTurn = 8, kSettle = 2;
+    std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
+    if (!scene) return;
+    std::vector<double> with, without;
+    int n = 0;
+    for (auto _ : state) {
+        const bool shown = (n / kTurn) % 2 == 0;
+        scene->front.painter().surroundings = shown;
+        const double ms = scene->frame();
+        if (n++ % kTurn >= kSettle) (shown ? with : without).push_back(ms);
+    }
+    state.counters["withMs"] = median(with);
+    state.counters["withoutMs"] = median(without);
+    state.counters["addedMs"] = median(with) - median(without);
+}
+
 // The crowds of the benchmark's two arguments; none when either cannot be made.
 std::pair<std::unique_ptr<Scene>, std::unique_ptr<Scene>> scenePair(benchmark::State& state) {
     std::unique_ptr<Scene> large = sceneFor(state, int(state.range(0)));
@@ -278,6 +297,7 @@ void FrontEndFrameRateRatio(benchmark::State& state) {
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndPortraitSurroundings)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

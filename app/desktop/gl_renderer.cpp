@@ -17,6 +17,8 @@ constexpr float kFogStart = 150, kFogEnd = 400;
 // Opaque characters go in up to this many draw calls of at least this many figures each.
 constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});
+// What the solids' shading gives a face turned straight up: 0.30 + 0.25 * sky + 0.62 * sun.
+const float kTopLight = 0.30f + 0.25f + 0.62f * kSunDir.y;
 
 bool seeThrough(const SolidInstance& s) { return s.color[3] < 0.999f; }
 
@@ -286,6 +288,11 @@ void GlRenderer::drawSky(const Picture& picture, const Mat4& viewProj) {
     glUniform3f(sky_.uniform("uEye"), picture.camera.eye.x, picture.camera.eye.y, picture.camera.eye.z);
     glUniform3f(sky_.uniform("uTop"), picture.skyTop.r, picture.skyTop.g, picture.skyTop.b);
     glUniform3f(sky_.uniform("uHorizon"), picture.skyHorizon.r, picture.skyHorizon.g, picture.skyHorizon.b);
+    const Water& water = picture.water;
+    glUniform4f(sky_.uniform("uWater"), water.level, water.waveLength, 0.f, water.shown ? 1.f : 0.f);
+    const float lit = kTopLight;
+    glUniform3f(sky_.uniform("uWaterColor"), water.color.r * lit, water.color.g * lit, water.color.b * lit);
+    glUniform2f(sky_.uniform("uFogRange"), kFogStart, kFogEnd);
     glBindVertexArray(skyVao_);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -33,6 +33,7 @@ void Picture::clear() {
     ribbons.clear();
     screen.clear();
     figures.clear();
+    water = {};
 }
 
 std::size_t Picture::solidCount() const {

@@ -83,8 +83,18 @@ struct ScreenItem {
     float alignX = 0.5f;  // text: 0 left, 0.5 centre, 1 right of the anchor
 };
 
+// A flat sea to the horizon, drawn by the sky's pass wherever nothing else was: it costs no
+// more than the sky it replaces. Waves are bright crests across z, fixed in the world.
+struct Water {
+    bool shown = false;
+    float level = 0;
+    float waveLength = 7;
+    pf::Color color;
+};
+
 struct Picture {
     CameraView camera;
+    Water water;
     std::array<std::vector<SolidInstance>, kShapeCount> solids;
     std::vector<WorldLabel> labels;
     std::vector<Ribbon> ribbons;
@@ -92,7 +102,7 @@ struct Picture {
     std::vector<FigureLook> figures;  // opaque characters in view, nearest first, posed as drawn
     pf::Color skyTop{0.36f, 0.62f, 0.95f, 1}, skyHorizon{0.86f, 0.93f, 1.f, 1};
 
-    void clear();
+    void clear();  // keeps the camera and the sky
     std::vector<SolidInstance>& of(Shape s) { return solids[static_cast<int>(s)]; }
     std::size_t solidCount() const;
 };

@@ -8,7 +8,6 @@ namespace {
 using gfx::Mat4;
 
 constexpr float kWaterLevel = -5.f;       // below the track; a fall drops into it
-constexpr float kWaterSize = 1400.f;      // square, centred on the camera (in steps of a wave)
 constexpr float kWaveLength = 7.f;        // the stripes on the water, along z
 // The stretch of z ahead of the eye that gets posts; nearer ones would only cross the corners.
 constexpr float kNearest = 6.f, kAhead = 330.f;
@@ -18,14 +17,11 @@ const pf::Color kWater{0.16f, 0.46f, 0.64f, 1}, kPole{0.42f, 0.3f, 0.2f, 1};
 const pf::Color kCapRed{0.92f, 0.2f, 0.16f, 1}, kCapWhite{0.95f, 0.95f, 0.92f, 1};
 const pf::Color kTrunk{0.45f, 0.32f, 0.2f, 1}, kLeaves{0.32f, 0.62f, 0.16f, 1}, kIsland{0.86f, 0.78f, 0.55f, 1};
 
-void addWater(pf::Vec3 eye, gfx::Picture& out) {
-    // Snapped to whole waves, so the pattern stays put in the world while the plane follows.
-    const float cx = std::round(eye.x / kWaveLength) * kWaveLength, cz = std::round(eye.z / kWaveLength) * kWaveLength;
-    gfx::Surface s;
-    s.pattern = gfx::Pattern::Waves;
-    s.tiling = {1, kWaterSize / kWaveLength};
-    out.of(gfx::Shape::Box).push_back(
-        gfx::makeSolid(Mat4::trs({cx, kWaterLevel - 0.5f, cz}, {}, {kWaterSize, 1, kWaterSize}), kWater, s));
+void addWater(gfx::Picture& out) {
+    out.water.shown = true;
+    out.water.level = kWaterLevel;
+    out.water.waveLength = kWaveLength;
+    out.water.color = kWater;
 }
 
 // Capsules are the cheap shape (a quad turned to the eye); poles, caps and crowns are capsules.
@@ -36,14 +32,15 @@ void addCapsule(pf::Vec3 centre, pf::Vec3 size, pf::Color c, gfx::Picture& out) 
 // A mooring post by the track: a pole out of the water with a ball on top, red and white in turn.
 void addPost(float x, float z, long index, gfx::Picture& out) {
     const float top = 1.2f, height = top - kWaterLevel;
-    addCapsule({x, kWaterLevel + height * 0.5f, z}, {0.45f, height, 0.45f}, kPole, out);
+    // Nothing reaches below the water: the sea is drawn only where nothing else was.
+    addCapsule({x, kWaterLevel + height * 0.5f + 0.2f, z}, {0.45f, height, 0.45f}, kPole, out);
     addCapsule({x, top + 0.2f, z}, {0.7f, 0.7f, 0.7f}, index % 2 == 0 ? kCapRed : kCapWhite, out);
 }
 
 // A tree on a sandy islet further out.
 void addTree(float x, float z, gfx::Picture& out) {
     out.of(gfx::Shape::Cylinder).push_back(
-        gfx::makeSolid(Mat4::trs({x, kWaterLevel + 0.3f, z}, {}, {6.f, 1.2f, 6.f}), kIsland));
+        gfx::makeSolid(Mat4::trs({x, kWaterLevel + 0.4f, z}, {}, {6.f, 0.8f, 6.f}), kIsland));
     addCapsule({x, kWaterLevel + 3.f, z}, {0.8f, 5.f, 0.8f}, kTrunk, out);
     addCapsule({x, kWaterLevel + 7.f, z}, {4.5f, 4.5f, 4.5f}, kLeaves, out);
 }
@@ -52,7 +49,7 @@ void addTree(float x, float z, gfx::Picture& out) {
 
 void addSurroundings(const gfx::CameraView& camera, gfx::Picture& out) {
     const pf::Vec3 eye = camera.eye;
-    addWater(eye, out);
+    addWater(out);
     for (long k = long(std::floor((eye.z + kNearest) / kPostGap)); float(k) * kPostGap < eye.z + kAhead; ++k) {
         const float z = float(k) * kPostGap;
         addPost(-kPostX, z, k, out);
