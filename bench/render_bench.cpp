@@ -213,17 +213,28 @@ void FrontEndPortraitSurroundings(benchmark::State& state) {
     constexpr int kTurn = 8, kSettle = 2;
     std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
     if (!scene) return;
-    std::vector<double> with, without;
+    std::vector<double> with, without, rasterCpu, mainCpu;
     int n = 0;
     for (auto _ : state) {
         const bool shown = (n / kTurn) % 2 == 0;
         scene->front.painter().surroundings = shown;
+        const ThreadCpu before = threadCpu();
         const double ms = scene->frame();
-        if (n++ % kTurn >= kSettle) (shown ? with : without).push_back(ms);
+        const ThreadCpu after = threadCpu();
+        if (n++ % kTurn < kSettle) continue;
+        (shown ? with : without).push_back(ms);
+        if (shown) {
+            rasterCpu.push_back(after.raster - before.raster);
+            mainCpu.push_back(after.other - before.other);
+        }
     }
     state.counters["withMs"] = median(with);
     state.counters["withoutMs"] = median(without);
     state.counters["addedMs"] = median(with) - median(without);
+    // CPU time, which a busy host stretches less than the wall clock: the frame's floor is
+    // about the rasteriser's share over its two threads.
+    state.counters["rasterCpuMs"] = median(rasterCpu);
+    state.counters["mainCpuMs"] = median(mainCpu);
 }
 
 // The crowds of the benchmark's two arguments; none when either cannot be made.
