@@ -9,7 +9,8 @@
 //   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
 //   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
 //   queen_gates.cpp              the gate reaction and MultiplyMe
-//   queen_later_encounters.cpp   walls, bridges, swing, boss and pyramid
+//   queen_walls.cpp              the wall reaction and DelegateTembok
+//   queen_later_encounters.cpp   bridges, swing, boss and pyramid
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -132,11 +133,14 @@ public:
     void ReactToSawStand(pf::BoxVolume& other);
     void ReactToNothing(pf::BoxVolume& other);
 
+    // ---- walls (queen_walls.cpp) ----
+    void ReactToWall(pf::BoxVolume& other);
+    pf::Routine DelegateTembok(pf::BoxVolume* other);
+
     // ---- later encounters (queen_later_encounters.cpp) ----
     void ReactToFinish(pf::BoxVolume& other);
     void ReactToSwing(pf::BoxVolume& other);
     void ReactToExitSwing(pf::BoxVolume& other);
-    void ReactToWall(pf::BoxVolume& other);
     void ReactToBridgeOut(pf::BoxVolume& other);
     void ReactToBridgeMark(pf::BoxVolume& other);
     void ReactToBridgeIn(pf::BoxVolume& other);
@@ -148,7 +152,6 @@ public:
     void SwingStep();
     void UpSizingStep();
     void BridgeFeedingStep();
-    pf::Routine DelegateTembok(pf::BoxVolume* other);
     pf::Routine CreateHumanTrail();
     pf::Routine MoveParentToSwing();
     pf::Routine JumpQueen();
