@@ -1,5 +1,7 @@
 #include "game/registration.h"
 
+#include "game/track/bridge_controller.h"
+#include "game/track/bridge_layout.h"
 #include "game/track/gate_handler.h"
 #include "game/track/tembok_controller.h"
 #include "platform/scene/scene_object.h"
@@ -19,6 +21,15 @@ void registerTrackComponents(pf::Registry& reg) {
         .field<&TembokController::prefabCube>("prefabCube")
         .field<&TembokController::text>("text")
         .field<&TembokController::possibleMaterials>("possibleMaterials");
+    reg.add<BridgeController>()
+        .field<&BridgeController::size>("size")
+        .field<&BridgeController::BridgeVisual>("BridgeVisual")
+        .field<&BridgeController::Panah>("Panah")
+        .field<&BridgeController::PembatasAwal>("PembatasAwal")
+        .field<&BridgeController::PembatasAkhir>("PembatasAkhir")
+        .field<&BridgeController::MoveMid>("MoveMid")
+        .field<&BridgeController::builted>("builted");
+    reg.add<BridgeLayout>();
 }
 
 }  // namespace game
