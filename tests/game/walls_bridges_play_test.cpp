@@ -14,6 +14,7 @@
 #include "game/track/gate_handler.h"
 #include "game/track/tembok_controller.h"
 #include "platform/anim/animation_player.h"
+#include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/text/text_label.h"
 
@@ -138,6 +139,30 @@ TEST_F(Play, ACrowdThatRunsOutOnABridgeLeavesTheQueenToFallThroughTheRestOfTheGa
     const float lastPlankEnd = second->object().position().z - 5 + 4;
     EXPECT_GT(find("/Rig")->position().z, lastPlankEnd - 0.5f);
     EXPECT_LT(find("/Rig")->position().y, -0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Play, APlacedBridgeIsLaidOutForTheSizeTheDesignerGaveIt) {
+    session.start("BridgeSample");
+    get<game::BridgeController>("/RedGateBridge5")->size = 8;
+    session.step(kFrame);
+    auto* bridge = get<game::BridgeController>("/RedGateBridge5");
+    EXPECT_FLOAT_EQ(bridge->BridgeVisual->localScale().z, 1.6f);
+    EXPECT_FLOAT_EQ(bridge->PembatasAkhir->localPosition().z, 8.2f);
+    EXPECT_FLOAT_EQ(bridge->MoveMid->localPosition().z, -29);
+    auto span = [&](const char* child) {
+        pf::Vec3 lo, hi;
+        find(std::string("/RedGateBridge5/") + child)->get<pf::BoxVolume>()->bounds(lo, hi);
+        return std::pair<float, float>{lo.z - 115, hi.z - 115};
+    };
+    EXPECT_FLOAT_EQ(span("BridgeIn").first, -29);
+    EXPECT_FLOAT_EQ(span("BridgeIn").second, -8);
+    EXPECT_FLOAT_EQ(span("BridgeMark").second, -8);
+    EXPECT_FLOAT_EQ(span("BridgeOut").first, 9);
+    EXPECT_FLOAT_EQ(find("/RedGateBridge5/RedGate")->localPosition().z, -7);
 }
 
 }  // namespace
