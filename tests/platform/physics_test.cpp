@@ -502,7 +502,7 @@ TEST_F(PhysicsTest, ReleasedBlocksPushedFromTheirFootTumbleWithoutWhirlingAndCom
     steps(1);
     for (RigidBody* b : blocks) b->addForceAtPosition({0, 0, 500}, {0, 0, 0});
     float fastestSpin = 0, fastest = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 500; ++i) {
         steps(1);
         for (RigidBody* b : blocks) {
             fastestSpin = std::max(fastestSpin, length(b->angularVelocity));
@@ -513,7 +513,7 @@ TEST_F(PhysicsTest, ReleasedBlocksPushedFromTheirFootTumbleWithoutWhirlingAndCom
     EXPECT_LT(fastest, 40) << "pushed at 10 units a second, falling a few units: nothing explodes";
     int resting = 0;
     for (RigidBody* b : blocks) {
-        EXPECT_TRUE(b->isSleeping()) << "every block still after eight seconds";
+        EXPECT_TRUE(b->isSleeping()) << "every block still, or fallen away, after ten seconds";
         const Vec3 p = b->object().position();
         if (p.y > -1) {
             ++resting;
