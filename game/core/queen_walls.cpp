@@ -22,6 +22,8 @@ constexpr float kRunSpeed = 20;
 }  // namespace
 
 void QueenHandler::ReactToWall(pf::BoxVolume& other) {
+    // Something tagged as a wall that is none would hold her pushing for ever: she walks on.
+    if (!other.object().get<TembokController>()) return;
     if (pf::SceneObject* r = rig())
         if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(false);
@@ -31,11 +33,11 @@ void QueenHandler::ReactToWall(pf::BoxVolume& other) {
 
 pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume* other) {
     TembokController* wall = other ? other->object().get<TembokController>() : nullptr;
+    if (!wall) co_return;
     // The followers a gate ordered are still being made. Waiting for the count to reach
     // the size announced could last for ever (a bridge or a saw may have taken a follower
     // between the order and its last batch), so the wait ends once nothing is still owed.
     while (targetSizeToCreate > 0) co_await pf::endOfFrame();
-    if (!wall) co_return;  // something tagged as a wall that is none: she stays pushing
 
     const int needed = wall->quantity;
     const int had = groupSize;
