@@ -567,3 +567,14 @@ TEST_F(PhysicsTest, ABodyFallenFarBelowEverythingSleepsForGood) {
     steps(10);
     EXPECT_EQ(lost.object().position(), p);
 }
+
+TEST_F(PhysicsTest, ALooseStackStandingStillDoesNotDrift) {
+    box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    std::vector<RigidBody*> stack;
+    for (int r = 0; r < 6; ++r) stack.push_back(&body(box("Block", {0, r + 0.5f, 0}, {2, 1, 1}, false).object(), false));
+    steps(250);
+    for (int r = 0; r < 6; ++r) {
+        testsupport::expectNear(stack[std::size_t(r)]->object().position(), {0, r + 0.5f, 0}, 0.02f);
+        EXPECT_TRUE(stack[std::size_t(r)]->isSleeping()) << r;
+    }
+}
