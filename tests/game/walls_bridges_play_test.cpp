@@ -17,6 +17,7 @@
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/text/text_label.h"
+#include "tests/game/level_session.h"
 
 namespace {
 
@@ -24,23 +25,10 @@ constexpr float kFrame = 1.f / 60;
 
 class Play : public ::testing::Test {
 protected:
-    app::Session session{options()};
+    app::Session session{leveltest::quietOptions()};
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
-    Play() { resetStatics(); }
-    ~Play() override { resetStatics(); }
-    static void resetStatics() {
-        game::UIManager::level = 1;
-        game::UIManager::diamond = 0;
-        game::QueenHandler::activeBridge = nullptr;
-        game::QueenHandler::temporaryMinus = 0;
-    }
+    Play() { leveltest::resetStatics(); }
+    ~Play() override { leveltest::resetStatics(); }
 
     pf::SceneObject* find(const std::string& path) { return session.engine().world.findPath(path); }
     template <class T> T* get(const std::string& path) {
