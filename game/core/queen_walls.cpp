@@ -3,9 +3,10 @@
 // breaks, or loses the level when it holds.
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
-#include "game/core/scene_effects.h"
 #include "game/core/character_mover.h"
+#include "game/core/scene_effects.h"
 #include "game/core/z_mover.h"
+#include "game/meta/ui_manager.h"
 #include "game/track/tembok_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr float kThrowHeight = 4;     // followers fly at the wall's middle
 constexpr float kThrowThrough = 5;    // and, when it breaks, on through it
 constexpr float kResumeDelay = 0.5f;  // seconds from the break until she walks on
-constexpr float kRunSpeed = 20;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume* other) {
     co_await pf::seconds(kResumeDelay);
     playState(&object(), "walk_sexy");
     if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = kRunSpeed;
+        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = UIManager::kRunSpeed;  // the speed of the first touch
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(true);
 }
 
