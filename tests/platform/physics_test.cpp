@@ -578,3 +578,29 @@ TEST_F(PhysicsTest, ALooseStackStandingStillDoesNotDrift) {
         EXPECT_TRUE(stack[std::size_t(r)]->isSleeping()) << r;
     }
 }
+
+TEST_F(PhysicsTest, ABodyFallingAsleepInAStandingTriggerStaysInItUntilItMovesOut) {
+    box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    BoxVolume& zone = box("Zone", {0, 0.5f, 0}, {2, 2, 2}, true);
+    record(zone.object(), "zone");
+    RigidBody& crate = body(box("Crate", {0, 0.5f, 0}, {1, 1, 1}, false).object(), false);
+    BoxVolume& walker = box("Walker", {-3, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, true);
+    body(walker.object(), true, false);
+    record(walker.object(), "walker");
+    steps(40);
+    ASSERT_TRUE(crate.isSleeping());
+    walker.object().setPosition({0, 0.5f, 0});  // a moving trigger passes the sleeper
+    steps(1);
+    walker.object().setPosition({3, 0.5f, 0});
+    steps(1);
+    auto crateOnly = [this] {
+        Journal out;
+        for (const auto& line : journal)
+            if (line.ends_with("Crate")) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(crateOnly(), (Journal{"zone: begin Crate", "walker: begin Crate", "walker: end Crate"}));
+    crate.object().setPosition({0, 0.5f, 5});  // moved out by the game: it wakes and leaves
+    steps(2);
+    EXPECT_EQ(crateOnly().back(), "zone: end Crate");
+}
