@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "app/session.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/text/text_label.h"
 #include "tests/game/level_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -151,6 +153,35 @@ TEST_F(Play, APlacedBridgeIsLaidOutForTheSizeTheDesignerGaveIt) {
     EXPECT_FLOAT_EQ(span("BridgeMark").second, -8);
     EXPECT_FLOAT_EQ(span("BridgeOut").first, 9);
     EXPECT_FLOAT_EQ(find("/RedGateBridge5/RedGate")->localPosition().z, -7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallContent, BadMaterialsAreRefusedWithTheirPlace) {
+    struct Case {
+        const char* materials;
+        bool refused;
+    };
+    const Case cases[] = {{"[[1, 0, 0], {\"color\": [0, 1, 0], \"texture\": \"stripes\", \"textureTiling\": [1, 2]}]", false},
+                          {"[[1, 0]]", true},
+                          {"[[1, 2, 0]]", true},
+                          {"[{\"colour\": [1, 0, 0]}]", true},
+                          {"[{\"texture\": 3}]", true},
+                          {"{\"color\": [1, 0, 0]}", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.materials);
+        testsupport::TempDir dir("materials");
+        const auto file = dir.path() / "A.json";
+        std::ofstream(file) << R"({"objects": [{"name": "w", "components": [{"type": "TembokController", "possibleMaterials": )"
+                            << c.materials << "}]}]}";
+        const auto problems = pf::checkFile(app::componentRegistry(), file, RETINUE_CONTENT_DIR);
+        EXPECT_EQ(!problems.empty(), c.refused);
+        if (!problems.empty()) {
+            EXPECT_EQ(problems[0].place(), "/objects/0/components/0/possibleMaterials") << problems[0].what();
+        }
+    }
 }
 
 }  // namespace
