@@ -9,7 +9,8 @@
 //   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
 //   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
 //   queen_gates.cpp              the gate reaction and MultiplyMe
-//   queen_later_encounters.cpp   walls, bridges, swing, boss and pyramid
+//   queen_swing.cpp              boarding, swinging and leaving a swing
+//   queen_later_encounters.cpp   walls, bridges, boss and pyramid
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ class AudioManager;
 class UIManager;
 class BridgeController;
 class CrowdController;
+class ZMover;
 
 class QueenHandler : public pf::Component {
 public:
@@ -38,6 +40,8 @@ public:
     // Game states.
     static constexpr int kRunning = 0, kAwaitingKick = 1, kKicking = 2, kSwinging = 3, kBoarding = 4;
     static constexpr int kPoolSize = 100;
+    // Below this height the queen has fallen off the track.
+    static constexpr float kFallLine = -0.5f;
 
     // ---- fields, in the order the level designers know them ----
     const pf::Blueprint* PrefabCrowd = nullptr;   // the crowd member template
@@ -132,10 +136,22 @@ public:
     void ReactToSawStand(pf::BoxVolume& other);
     void ReactToNothing(pf::BoxVolume& other);
 
+    // ---- the swing (queen_swing.cpp) ----
+    // Boards the swing of this trigger (once: the trigger goes off); a queen already falling
+    // below the track is not caught.
+    void ReactToSwing(pf::BoxVolume& other);
+    // Lets go and hops down, on a swing or not; met while falling into a gap, it does nothing.
+    void ReactToExitSwing(pf::BoxVolume& other);
+    void SwingStep();
+    pf::Routine CreateHumanTrail();
+    pf::Routine MoveParentToSwing();
+    pf::Routine JumpQueen();
+    void hangChain(pf::Vec3 queen, float queenXBefore);
+    void holdRigForSwing(bool hold);
+    bool fallingOffTrack() const;
+
     // ---- later encounters (queen_later_encounters.cpp) ----
     void ReactToFinish(pf::BoxVolume& other);
-    void ReactToSwing(pf::BoxVolume& other);
-    void ReactToExitSwing(pf::BoxVolume& other);
     void ReactToWall(pf::BoxVolume& other);
     void ReactToBridgeOut(pf::BoxVolume& other);
     void ReactToBridgeMark(pf::BoxVolume& other);
@@ -145,13 +161,9 @@ public:
     void ReactToRedGateBridge(pf::BoxVolume& other);
     void ReactToBridgeInEnded(pf::BoxVolume& other);
     void KickStateStep();
-    void SwingStep();
     void UpSizingStep();
     void BridgeFeedingStep();
     pf::Routine DelegateTembok(pf::BoxVolume* other);
-    pf::Routine CreateHumanTrail();
-    pf::Routine MoveParentToSwing();
-    pf::Routine JumpQueen();
     pf::Routine StartParticleQueen();
     pf::Routine StartKick(int power);
     void DoUpSize();
@@ -176,6 +188,7 @@ public:
 
     // The rig: the queen's parent, which carries ZMover.
     pf::SceneObject* rig() const;
+    ZMover* rigMover() const;  // the rig's forward motion, if there is a rig with one
     void playSound(int slot);
     static CrowdController* controllerOf(pf::SceneObject* member);
 };

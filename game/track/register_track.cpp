@@ -1,6 +1,12 @@
 #include "game/registration.h"
 
+#include "game/track/enemy_controller.h"
+#include "game/track/enemy_standalone_controller.h"
 #include "game/track/gate_handler.h"
+#include "game/track/glass_controller.h"
+#include "game/track/jump_ramp.h"
+#include "game/meta/audio_manager.h"
+#include "platform/scene/scene_object.h"
 #include "platform/text/text_label.h"
 
 namespace game {
@@ -10,6 +16,17 @@ void registerTrackComponents(pf::Registry& reg) {
         .field<&GateHandler::quantity>("quantity")
         .field<&GateHandler::text>("text")
         .field<&GateHandler::tipeGate>("tipeGate");
+    reg.add<GlassController>()
+        .field<&GlassController::isFalling>("isFalling")
+        .field<&GlassController::vfxPecah>("vfxPecah")
+        .field<&GlassController::audioManager>("audioManager");
+    reg.add<EnemyController>()
+        .field<&EnemyController::nEnemy>("nEnemy")
+        .field<&EnemyController::prefabEnemy>("prefabEnemy")
+        .field<&EnemyController::radiusQueen>("radiusQueen")
+        .field<&EnemyController::listArmy>("listArmy");
+    reg.add<EnemyStandaloneController>();
+    reg.add<JumpRamp>().field<&JumpRamp::length>("length");
 }
 
 }  // namespace game
