@@ -5,6 +5,7 @@
 #include "game/track/gate_handler.h"
 #include "game/track/glass_controller.h"
 #include "game/track/jump_ramp.h"
+#include "game/track/level_generator.h"
 #include "game/meta/audio_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/text_label.h"
@@ -27,6 +28,17 @@ void registerTrackComponents(pf::Registry& reg) {
         .field<&EnemyController::listArmy>("listArmy");
     reg.add<EnemyStandaloneController>();
     reg.add<JumpRamp>().field<&JumpRamp::length>("length");
+    using L = LevelGenerator;
+    reg.add<L>()
+        .field<&L::platform>("platform")
+        .field<&L::gate1>("gate1")
+        .field<&L::gate2>("gate2")
+        .field<&L::prefabStandSaw>("prefabStandSaw")
+        .field<&L::prefabEnemyStandalone>("prefabEnemyStandalone")
+        .field<&L::enemyPlatform>("enemyPlatform")
+        .field<&L::bridge>("bridge")
+        .field<&L::finalPlatform>("finalPlatform")
+        .field<&L::length>("length");
 }
 
 }  // namespace game
