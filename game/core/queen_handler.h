@@ -9,8 +9,10 @@
 //   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
 //   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
 //   queen_gates.cpp              the gate reaction and MultiplyMe
+//   queen_walls.cpp              the wall reaction and DelegateTembok
+//   queen_bridges.cpp            the bridge reactions, the feeding step and the red gate
 //   queen_swing.cpp              boarding, swinging and leaving a swing
-//   queen_later_encounters.cpp   walls, bridges, boss and pyramid
+//   queen_later_encounters.cpp   boss and pyramid
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -150,20 +152,24 @@ public:
     void holdRigForSwing(bool hold);
     bool fallingOffTrack() const;
 
+    // ---- walls (queen_walls.cpp) ----
+    void ReactToWall(pf::BoxVolume& other);
+    pf::Routine DelegateTembok(pf::BoxVolume* other);
+
+    // ---- bridges (queen_bridges.cpp) ----
+    void ReactToBridgeIn(pf::BoxVolume& other);
+    void ReactToBridgeInEnded(pf::BoxVolume& other);  // the approach's contact ends
+    void ReactToBridgeMark(pf::BoxVolume& other);
+    void ReactToBridge(pf::BoxVolume& other);
+    void ReactToBridgeOut(pf::BoxVolume& other);
+    void ReactToRedGateBridge(pf::BoxVolume& other);
+    void BridgeFeedingStep();
+
     // ---- later encounters (queen_later_encounters.cpp) ----
     void ReactToFinish(pf::BoxVolume& other);
-    void ReactToWall(pf::BoxVolume& other);
-    void ReactToBridgeOut(pf::BoxVolume& other);
-    void ReactToBridgeMark(pf::BoxVolume& other);
-    void ReactToBridgeIn(pf::BoxVolume& other);
-    void ReactToBridge(pf::BoxVolume& other);
     void ReactToBossFight2(pf::BoxVolume& other);
-    void ReactToRedGateBridge(pf::BoxVolume& other);
-    void ReactToBridgeInEnded(pf::BoxVolume& other);
     void KickStateStep();
     void UpSizingStep();
-    void BridgeFeedingStep();
-    pf::Routine DelegateTembok(pf::BoxVolume* other);
     pf::Routine StartParticleQueen();
     pf::Routine StartKick(int power);
     void DoUpSize();

@@ -1,26 +1,12 @@
-// The queen's side of the encounters built later: walls, bridges, the boss merge and kick,
-// and the pyramid finish. The dispatch and the per-frame loop already reach them
-// here; each does nothing until its rules are written (move each one to a file of its
-// own then).
+// The queen's side of the encounters built later: the boss merge and kick, and the pyramid
+// finish. The dispatch and the per-frame loop already reach them here; each does nothing
+// until its rules are written (move each one to a file of its own then).
 #include "game/core/queen_handler.h"
 
 namespace game {
 
 // ---- the pyramid finish ----
 void QueenHandler::ReactToFinish(pf::BoxVolume&) {}
-
-// ---- walls ----
-void QueenHandler::ReactToWall(pf::BoxVolume&) {}
-pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume*) { co_return; }
-
-// ---- bridges ----
-void QueenHandler::ReactToBridgeOut(pf::BoxVolume&) {}
-void QueenHandler::ReactToBridgeMark(pf::BoxVolume&) {}
-void QueenHandler::ReactToBridgeIn(pf::BoxVolume&) {}
-void QueenHandler::ReactToBridge(pf::BoxVolume&) {}
-void QueenHandler::ReactToRedGateBridge(pf::BoxVolume&) {}
-void QueenHandler::ReactToBridgeInEnded(pf::BoxVolume&) {}
-void QueenHandler::BridgeFeedingStep() {}
 
 // ---- the boss merge and kick ----
 void QueenHandler::ReactToBossFight2(pf::BoxVolume&) {}
