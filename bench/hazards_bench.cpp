@@ -101,7 +101,7 @@ void BM_LevelGeneratorLayout(benchmark::State& state) {
     builder->platform = &c.content->loadTemplate("Platform");
     builder->gate1 = &c.content->loadTemplate("GatePair");
     builder->gate2 = &c.content->loadTemplate("GatePair");
-    builder->bridge = &c.content->loadTemplate("Platform")  /* until the bridge template exists */;
+    builder->bridge = &c.content->loadTemplate("Bridge");
     builder->finalPlatform = &finish;
     std::vector<pf::SceneObject*> before;
     for (const auto& o : c.engine.world.objects()) before.push_back(o.get());

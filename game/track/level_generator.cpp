@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/track/bridge_controller.h"
 #include "game/track/gate_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -55,6 +56,8 @@ pf::SceneObject* LevelGenerator::place(Piece piece, pf::Vec3 at) {
     return nullptr;
 }
 
-void LevelGenerator::sizeBridge(pf::SceneObject&) {}
+void LevelGenerator::sizeBridge(pf::SceneObject& copy) {
+    if (auto* controller = copy.getInChildren<BridgeController>()) controller->setSize(kBridgeSize);
+}
 
 }  // namespace game

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
+#include "game/meta/ui_manager.h"
+#include "game/track/bridge_controller.h"
 #include "game/track/gate_handler.h"
 #include "game/track/level_generator.h"
 #include "platform/engine/engine.h"
@@ -30,6 +33,7 @@ protected:
         gate1.root = &gatePair("Gate1", game::GateHandler::kAdd, game::GateHandler::kMultiply);
         gate2.root = &gatePair("Gate2", game::GateHandler::kSubtract, game::GateHandler::kAdd);
         bridge.root = &engine.world.createBlueprintObject("Bridge");
+        bridge.root->add<game::BridgeController>()->size = 5;
         builder->platform = &platform;
         builder->gate1 = &gate1;
         builder->gate2 = &gate2;
@@ -99,6 +103,7 @@ TEST_F(TrackBuilder, LaysOutTheTableToTheDigit) {
     ASSERT_EQ(bridges.size(), 1u);
     const float bridgeZ = bridges[0]->position().z;
     expectDigits(bridgeZ, 126.60966);
+    EXPECT_EQ(bridges[0]->get<game::BridgeController>()->size, 65);
     // The bridge starts exactly where the fifth platform ends.
     EXPECT_EQ(bridgeZ - 65.f, platforms[4]->position().z + 13.512185f);
     expectDigits(finish.position().z, 208.09749);
@@ -117,4 +122,25 @@ TEST_F(TrackBuilder, PiecesWithoutATemplateAreLeftOutAndSaidOnce) {
         "/Builder: bridge has no template; the track is laid without it"};
     EXPECT_EQ(engine.log.lines(), expected);
     EXPECT_EQ(finish.position().z, 0);
+}
+
+// The scene that builds its track when it starts, played as `retinue run` plays it.
+TEST(GeneratedScene, ItsTrackIsLaidAtStartAndItIsPlayedToTheWin) {
+    game::UIManager::diamond = 0;
+    app::SessionOptions o;
+    o.contentDir = RETINUE_CONTENT_DIR;
+    o.inMemory = true;
+    o.logSink = [](std::string_view) {};
+    app::Session session(o);
+    session.start("Generated");
+    session.step(1.f / 60);
+    int platforms = 0;
+    for (const auto& obj : session.engine().world.objects()) platforms += obj->name() == "TrackPlatform";
+    EXPECT_EQ(platforms, 5);
+    EXPECT_NEAR(session.engine().world.findPath("/FinalPlatform")->position().z, 208.09749, 5e-6);
+
+    session.setScript(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press"));
+    while (session.engine().outcome.decidedAt < 0 && session.gameTime() < 25) session.step(1.f / 60);
+    EXPECT_EQ(session.engine().outcome.result, "win");
+    game::UIManager::diamond = 0;
 }
