@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "game/core/crowd_controller.h"
 #include "game/core/scene_effects.h"
@@ -47,6 +48,8 @@ void EnemyController::raiseArmy() {
     listArmy.reserve(static_cast<std::size_t>(nEnemy));
     for (int i = 0; i < nEnemy; ++i) {
         pf::SceneObject& soldier = world().instantiate(*prefabEnemy, ringPoint(centre, radiusQueen, i, nEnemy), facing);
+        // Named after her, so that each soldier has a path of its own.
+        soldier.setName(object().name() + " Soldier " + std::to_string(i));
         reachAcrossTrack(soldier);
         listArmy.push_back(&soldier);
     }

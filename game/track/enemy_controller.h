@@ -19,7 +19,8 @@ public:
     int nEnemy = 0;                            // soldiers in her army (none below 1)
     const pf::Blueprint* prefabEnemy = nullptr; // the soldier's template
     float radiusQueen = 5;                     // the ring the soldiers stand on, around her
-    std::vector<pf::SceneObject*> listArmy;    // the soldiers, in ring order from the front
+    // The soldiers, in ring order from the front, named "<her name> Soldier <index>".
+    std::vector<pf::SceneObject*> listArmy;
 
     // Sits down and raises the army. Without a soldier template there is no army (said once
     // in the log); a negative size counts as none.

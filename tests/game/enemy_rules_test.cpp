@@ -69,6 +69,7 @@ TEST_F(EnemyArmy, SheSitsAndRaisesHerArmyOnARingFacingTheTrack) {
         expectNear(s->position(), expected[i], 1e-3f);
         expectNear(s->forward(), {0, 0, -1});
         EXPECT_EQ(s->tag(), "SingleEnemy");
+        EXPECT_EQ(s->name(), "EnemyQueen Soldier " + std::to_string(i));
     }
     EXPECT_EQ(enemy->GetEnemy(4), nullptr);
     EXPECT_EQ(enemy->GetEnemy(-1), nullptr);
