@@ -2,8 +2,10 @@
 // she raises, each soldier of which costs the crowd one follower wherever the queen walks.
 #include <cmath>
 
+#include "app/session.h"
 #include "game/track/enemy_controller.h"
 #include "game/track/enemy_standalone_controller.h"
+#include "platform/content/content_loader.h"
 #include "tests/game/queen_scene.h"
 
 using namespace queentest;
@@ -27,6 +29,21 @@ TEST_F(QueenScene, AStandAloneEnemyTurnsAboutItsOwnUpAndRisesAlongIt) {
         expectNear(enemy.up(), up);
         EXPECT_EQ(look->currentState(), "idle");
     }
+}
+
+// The LoneEnemy template as designers place it (no rotation): it turns to face the queen,
+// stands on its pedestal, and still costs one follower a contact.
+TEST_F(QueenScene, TheLoneEnemyTemplateFacesTheQueenOnItsPedestalAndCostsOneFollower) {
+    auto content = pf::setUpContent(engine, app::componentRegistry(), RETINUE_CONTENT_DIR);
+    pf::SceneObject& enemy = engine.world.instantiate(content->loadTemplate("LoneEnemy"), {0, 0, 30});
+    frames(1);
+    expectNear(enemy.position(), {0, 1.5f, 30});
+    expectNear(enemy.forward(), {0, 0, -1});
+    spawn(3);
+    rig.setPosition({0, 0, 26});
+    mover->speedZ = 20;
+    frames(8);  // half a second: through the enemy's trigger
+    EXPECT_EQ(queen->groupSize, 2);
 }
 
 class EnemyArmy : public QueenScene {

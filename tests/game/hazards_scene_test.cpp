@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/session.h"
 #include "game/core/queen_handler.h"
-#include "game/meta/ui_manager.h"
 #include "platform/content/content_loader.h"
+#include "tests/game/scene_run.h"
 
 namespace {
 
@@ -21,20 +20,10 @@ struct Played {
 };
 
 Played play(std::vector<app::ScriptEvent> script) {
-    game::UIManager::diamond = 0;
-    app::SessionOptions o;
-    o.contentDir = RETINUE_CONTENT_DIR;
-    o.inMemory = true;
-    o.logSink = [](std::string_view) {};
-    app::Session session(o);
-    session.start("Hazards");
-    session.setScript(std::move(script));
-    while (session.engine().outcome.decidedAt < 0 && session.gameTime() < 20) session.step(1.f / 60);
-    pf::SceneObject* queenObject = session.engine().world.findPath("/Rig/Queen");
-    Played played{session.engine().outcome.result, queenObject->get<game::QueenHandler>()->groupSize,
-                  queenObject->position().y};
-    game::UIManager::diamond = 0;
-    return played;
+    scenetest::SceneRun run("Hazards");
+    run.play(std::move(script), 20);
+    pf::SceneObject* queenObject = run.find("/Rig/Queen");
+    return {run.result(), queenObject->get<game::QueenHandler>()->groupSize, queenObject->position().y};
 }
 
 }  // namespace
@@ -51,7 +40,7 @@ TEST(HazardsScene, SteeredPastTheGlassItIsWonAndDownTheMiddleItIsLost) {
     EXPECT_EQ(steered.result, "win");
     EXPECT_EQ(steered.followers, 30 - 6);  // the gate's 30, less the army of six
 
-    const Played straight = play(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press"));
+    const Played straight = play(scenetest::SceneRun::pressToStart());
     EXPECT_EQ(straight.result, "lose");
     EXPECT_LT(straight.queenY, -5);
 }

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "game/meta/ui_manager.h"
 #include "game/track/bridge_controller.h"
 #include "game/track/gate_handler.h"
 #include "game/track/level_generator.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
+#include "tests/game/scene_run.h"
 
 namespace {
 
@@ -126,21 +125,12 @@ TEST_F(TrackBuilder, PiecesWithoutATemplateAreLeftOutAndSaidOnce) {
 
 // The scene that builds its track when it starts, played as `retinue run` plays it.
 TEST(GeneratedScene, ItsTrackIsLaidAtStartAndItIsPlayedToTheWin) {
-    game::UIManager::diamond = 0;
-    app::SessionOptions o;
-    o.contentDir = RETINUE_CONTENT_DIR;
-    o.inMemory = true;
-    o.logSink = [](std::string_view) {};
-    app::Session session(o);
-    session.start("Generated");
-    session.step(1.f / 60);
+    scenetest::SceneRun run("Generated");
+    run.session().step(1.f / 60);
     int platforms = 0;
-    for (const auto& obj : session.engine().world.objects()) platforms += obj->name() == "TrackPlatform";
+    for (const auto& obj : run.session().engine().world.objects()) platforms += obj->name() == "TrackPlatform";
     EXPECT_EQ(platforms, 5);
-    EXPECT_NEAR(session.engine().world.findPath("/FinalPlatform")->position().z, 208.09749, 5e-6);
-
-    session.setScript(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press"));
-    while (session.engine().outcome.decidedAt < 0 && session.gameTime() < 25) session.step(1.f / 60);
-    EXPECT_EQ(session.engine().outcome.result, "win");
-    game::UIManager::diamond = 0;
+    EXPECT_NEAR(run.find("/FinalPlatform")->position().z, 208.09749, 5e-6);
+    run.play(scenetest::SceneRun::pressToStart(), 25);
+    EXPECT_EQ(run.result(), "win");
 }
