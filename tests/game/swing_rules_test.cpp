@@ -192,6 +192,22 @@ TEST_F(Swing, AloneOnTheSwingSheSwingsAndWithoutASwingAnExitStillHops) {
     EXPECT_EQ(queenObject.position().y, 0);
 }
 
+TEST_F(Swing, AnExitMetWhileStillSlidingOnLeavesHerWalking) {
+    frames(1);
+    spawn(2);
+    addSwing(20);
+    addExit(20.5f);
+    frames(1);
+    walkThrough(20);  // boards at 20 and meets the exit at 23 in the next frame
+    EXPECT_EQ(logLines("Exit Swing").size(), 1u);
+    frames(20);
+    EXPECT_EQ(queen->gameState, game::QueenHandler::kRunning);
+    EXPECT_EQ(queenObject.get<pf::AnimationPlayer>()->currentState(), "walk_sexy");
+    EXPECT_EQ(mover->speedZ, 20);
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_EQ(queenObject.position().y, 0);
+}
+
 // The swing over a gap on a real track: the rig falls where there is no platform.
 class SwingOverAGap : public TrackScene {
 protected:
