@@ -9,7 +9,9 @@
 //   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
 //   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
 //   queen_gates.cpp              the gate reaction and MultiplyMe
-//   queen_later_encounters.cpp   walls, bridges, swing, boss and pyramid
+//   queen_later_encounters.cpp   walls, bridges, swing
+//   game/finale/queen_boss_merge.cpp, queen_boss_kick.cpp   the boss merge, tap and kick
+//   game/finale/queen_pyramid.cpp            the pyramid finish
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -133,7 +135,6 @@ public:
     void ReactToNothing(pf::BoxVolume& other);
 
     // ---- later encounters (queen_later_encounters.cpp) ----
-    void ReactToFinish(pf::BoxVolume& other);
     void ReactToSwing(pf::BoxVolume& other);
     void ReactToExitSwing(pf::BoxVolume& other);
     void ReactToWall(pf::BoxVolume& other);
@@ -141,21 +142,37 @@ public:
     void ReactToBridgeMark(pf::BoxVolume& other);
     void ReactToBridgeIn(pf::BoxVolume& other);
     void ReactToBridge(pf::BoxVolume& other);
-    void ReactToBossFight2(pf::BoxVolume& other);
     void ReactToRedGateBridge(pf::BoxVolume& other);
     void ReactToBridgeInEnded(pf::BoxVolume& other);
-    void KickStateStep();
     void SwingStep();
-    void UpSizingStep();
     void BridgeFeedingStep();
     pf::Routine DelegateTembok(pf::BoxVolume* other);
     pf::Routine CreateHumanTrail();
     pf::Routine MoveParentToSwing();
     pf::Routine JumpQueen();
-    pf::Routine StartParticleQueen();
-    pf::Routine StartKick(int power);
+
+    // ---- the boss merge (game/finale/queen_boss_merge.cpp) ----
+    // The first "BossFight2" contact only: stop, merge the whole crowd, start growing.
+    void ReactToBossFight2(pf::BoxVolume& other);
+    // A merged follower arrived: +0.1 in target size, at most 5; the easing restarts.
     void DoUpSize();
+    // While growing: ease towards 5 % past the target; 0.75 s after the last arrival, stop.
+    void UpSizingStep();
+    // The growth has settled: the true size, the bar's range, and the wait for the tap.
     void finishUpSize();
+    pf::Routine StartParticleQueen();
+    void reportMissingBossPieces();
+
+    // ---- the kick (game/finale/queen_boss_kick.cpp) ----
+    // Awaiting the tap: a press of this frame freezes the bar and starts the kick.
+    void KickStateStep();
+    pf::Routine StartKick(int power);
+    void kickTheThrone(float power);
+    float landingZ(bool gaveUp) const;
+
+    // ---- the pyramid finish (game/finale/queen_pyramid.cpp) ----
+    // Every "TriggerFinish" contact: the crowd stacked into rows, the queen lifted on top.
+    void ReactToFinish(pf::BoxVolume& other);
 
     // ---- closing sequences (game/finale/queen_closing_sequences.cpp) ----
     pf::Routine ShowLoseAnimation();

@@ -6,9 +6,6 @@
 
 namespace game {
 
-// ---- the pyramid finish ----
-void QueenHandler::ReactToFinish(pf::BoxVolume&) {}
-
 // ---- the swing ----
 void QueenHandler::ReactToSwing(pf::BoxVolume&) {}
 void QueenHandler::ReactToExitSwing(pf::BoxVolume&) {}
@@ -29,14 +26,5 @@ void QueenHandler::ReactToBridge(pf::BoxVolume&) {}
 void QueenHandler::ReactToRedGateBridge(pf::BoxVolume&) {}
 void QueenHandler::ReactToBridgeInEnded(pf::BoxVolume&) {}
 void QueenHandler::BridgeFeedingStep() {}
-
-// ---- the boss merge and kick ----
-void QueenHandler::ReactToBossFight2(pf::BoxVolume&) {}
-void QueenHandler::KickStateStep() {}
-void QueenHandler::UpSizingStep() {}
-void QueenHandler::DoUpSize() {}
-void QueenHandler::finishUpSize() {}
-pf::Routine QueenHandler::StartParticleQueen() { co_return; }
-pf::Routine QueenHandler::StartKick(int) { co_return; }
 
 }  // namespace game
