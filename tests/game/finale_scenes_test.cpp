@@ -16,6 +16,7 @@
 #include "game/meta/ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/screen/screen_text.h"
 
 namespace {
 
@@ -106,6 +107,13 @@ TEST_F(BossArena, APerfectTapWithACrowdOfFortyPaysTheOpenBand) {
     EXPECT_EQ(game::UIManager::power, 367);
     EXPECT_EQ(session().engine().outcome.multiplier, 15);
     EXPECT_EQ(session().engine().outcome.diamonds, 5 + 5 * 15);  // the five on the way, paid 15 times
+    // The win screen says what was earned.
+    for (auto [line, text] : {std::pair{"/UI/TextMultiplier", "x15"}, std::pair{"/UI/TextBonus", "+75"}}) {
+        pf::SceneObject* shown = session().engine().world.findPath(line);
+        ASSERT_NE(shown, nullptr) << line;
+        EXPECT_TRUE(shown->activeSelf()) << line;
+        EXPECT_EQ(shown->get<pf::ScreenText>()->text, text);
+    }
 }
 
 // Each row stands on a step, a whole number of steps up; the queen's first reward box ends the level once.
