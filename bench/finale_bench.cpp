@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/session.h"
+#include "tests/support/quiet_session.h"
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
 #include "platform/engine/engine.h"
@@ -23,13 +24,7 @@ struct Finale {
     app::Session session{options()};
     game::QueenHandler* queen = nullptr;
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
+    static app::SessionOptions options() { return testsupport::quietSessionOptions(); }
     Finale(const char* scene, int followers) {
         session.start(scene);
         session.step(kFrame);

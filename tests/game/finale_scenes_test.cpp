@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "tests/support/quiet_session.h"
 #include "game/core/queen_handler.h"
 #include "game/finale/kick_bands.h"
 #include "game/finale/str_bar_controller.h"
@@ -28,13 +29,7 @@ protected:
     game::QueenHandler* queen = nullptr;
     pf::SceneObject* enemy = nullptr;
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
+    static app::SessionOptions options() { return testsupport::quietSessionOptions(); }
     BossArena() { restart(); }
     app::Session& session() { return *played; }
     // The scene from its start, pressed once to set off.
