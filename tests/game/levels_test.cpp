@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/session.h"
-#include "tests/support/quiet_session.h"
 #include "game/core/queen_handler.h"
 #include "game/meta/ui_manager.h"
 #include "platform/content/content_loader.h"
@@ -58,7 +57,13 @@ class Levels : public ::testing::TestWithParam<LevelCase> {
 protected:
     app::Session session{options()};
 
-    static app::SessionOptions options() { return testsupport::quietSessionOptions(); }
+    static app::SessionOptions options() {
+        app::SessionOptions o;
+        o.contentDir = RETINUE_CONTENT_DIR;
+        o.inMemory = true;
+        o.logSink = [](std::string_view) {};
+        return o;
+    }
 
     Levels() { resetStatics(); }
     ~Levels() override { resetStatics(); }
