@@ -193,6 +193,17 @@ TEST_F(Boss, TheWholeCrowdMergesAndTheQueenGrowsByATenthPerFollowerUpToFive) {
     }
 }
 
+// A tenth at a time in floating point, the 32nd arrival leaves her just short of 5.
+TEST_F(Boss, TheThirtyThirdFollowerReachesTheCap) {
+    for (int i = 0; i < 32; ++i) queen->DoUpSize();
+    EXPECT_LT(queen->upSize, 5);
+    EXPECT_GT(queen->upSize, 4.99f);
+    queen->DoUpSize();
+    EXPECT_EQ(queen->upSize, 5);
+    queen->DoUpSize();
+    EXPECT_EQ(queen->upSize, 5);
+}
+
 TEST_F(Boss, ASecondBossContactLeavesTheNewCrowdAlone) {
     spawn(3);
     contact();
