@@ -182,6 +182,61 @@ struct ContentLoader::Impl {
     void readQueued() {
         for (std::size_t i = 0; i < session->pending.size(); ++i)
             if (session->pending[i]->state == Pending::State::Queued) read(*session->pending[i]);
+        for (auto& p : session->pending) refuseSelfCopying(*p);
+    }
+
+    // ---- templates whose copies copy them again ----
+
+    // The template fields anywhere in a template's tree: the copies a copy of it can make.
+    static void copyFields(const ObjectSpec& o, std::vector<const FieldSpec*>& out) {
+        for (const ComponentSpec& c : o.components)
+            for (const FieldSpec& f : c.fields)
+                if (f.blueprint) out.push_back(&f);
+        for (const ObjectSpec& child : o.children) copyFields(child, out);
+    }
+
+    const ObjectSpec* treeOf(const std::string& name) const {
+        if (auto it = trees.find(name); it != trees.end()) return &it->second->front();
+        Pending* p = session->find(name);
+        return p && p->state == Pending::State::Ready ? &p->tree->front() : nullptr;
+    }
+
+    // A copy of a template that names itself in a template field (a crowd member whose
+    // queen's PrefabCrowd is the member again, or a ring of two) makes copies of copies
+    // without end: refused, with the chain, at the field that starts it.
+    void refuseSelfCopying(const Pending& p) const {
+        if (p.state != Pending::State::Ready) return;
+        std::vector<const FieldSpec*> first;
+        copyFields(p.tree->front(), first);
+        for (const FieldSpec* start : first) {
+            std::vector<std::string> chain{p.name};
+            std::set<std::string> seen;
+            if (leadsBack(start->blueprint->name, p.name, chain, seen))
+                throw ContentError(ContentErrorId::TemplateCycle, start->file, start->place,
+                                   "a template whose copies do not make copies of it again: " + joined(chain));
+        }
+    }
+
+    bool leadsBack(const std::string& name, const std::string& goal, std::vector<std::string>& chain,
+                   std::set<std::string>& seen) const {
+        chain.push_back(name);
+        if (name == goal) return true;
+        if (seen.insert(name).second) {
+            if (const ObjectSpec* tree = treeOf(name)) {
+                std::vector<const FieldSpec*> fields;
+                copyFields(*tree, fields);
+                for (const FieldSpec* f : fields)
+                    if (leadsBack(f->blueprint->name, goal, chain, seen)) return true;
+            }
+        }
+        chain.pop_back();
+        return false;
+    }
+
+    static std::string joined(const std::vector<std::string>& chain) {
+        std::string out;
+        for (const std::string& n : chain) out += (out.empty() ? "" : " -> ") + printable(n);
+        return out;
     }
 
     void commit() {
