@@ -33,13 +33,13 @@ bool parseScreenSize(const std::string& text, int& width, int& height, int large
     return parseSide(all.substr(0, x), largest, width) && parseSide(all.substr(x + 1), largest, height);
 }
 
-std::string checkSeconds(const std::string& text, double lowest, double highest) {
+std::string checkSeconds(const std::string& text, double lowest, double highest, const char* unit) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     const float asFloat = static_cast<float>(v);
     const bool ok = !text.empty() && *end == 0 && std::isfinite(v) && v >= lowest && v <= highest &&
                     (lowest <= 0 || asFloat > 0);
-    return ok ? std::string() : "expected seconds from " + number(lowest) + " to " + number(highest);
+    return ok ? std::string() : "expected " + std::string(unit) + " from " + number(lowest) + " to " + number(highest);
 }
 
 std::string checkSeed(const std::string& text) {

@@ -10,7 +10,7 @@ bool parseScreenSize(const std::string& text, int& width, int& height, int large
 
 // Seconds as a float holds them, from `lowest` to `highest`: not nan, not infinite, and not
 // a number so small that the float is 0.
-std::string checkSeconds(const std::string& text, double lowest, double highest);
+std::string checkSeconds(const std::string& text, double lowest, double highest, const char* unit = "seconds");
 
 // A seed: a whole number from 0 to 18446744073709551615, digits only (-1 would wrap).
 std::string checkSeed(const std::string& text);

@@ -12,6 +12,7 @@
 #include "app/cli_checks.h"
 #include "app/run_report.h"
 #include "app/session.h"
+#include "app/soak.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ struct RunOptions {
     std::string dataDir;
     std::string screen = "1080x1920";
     std::vector<std::string> reports;
+    double soakMinutes = -1;  // not given
 };
 
 constexpr double kDefaultSeconds = 10;
@@ -64,7 +66,19 @@ nlohmann::ordered_json closingLine(const Session& s, pf::Engine& e, const RunOpt
     return out;
 }
 
+int runSoak(const RunOptions& o) {
+    try {
+        const auto result = soak({o.soakMinutes, o.seed, o.dataDir});
+        std::cout << nlohmann::ordered_json{{"soak", result}}.dump() << std::endl;
+        return result["hangs"] == 0 && result["errors"] == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "retinue run --soak: " << e.what() << '\n';
+        return 1;
+    }
+}
+
 int run(const RunOptions& o) {
+    if (o.soakMinutes >= 0) return runSoak(o);
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.seed = o.seed;
@@ -115,6 +129,8 @@ void addRunCommand(CLI::App& cli, int& status) {
             return parseScreen(text, w, h) ? std::string()
                                            : "expected WxH, like 1080x1920, each from 1 to " + std::to_string(kLargestScreenSide);
         });
+    cmd->add_option("--soak", o->soakMinutes, "Play level after level for MINUTES from the start scene; print a summary")
+        ->check([](const std::string& text) { return checkSeconds(text, 0, 24 * 60, "minutes"); });
     cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
     cmd->callback([o, &status] { status = run(*o); });
 }

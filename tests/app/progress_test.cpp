@@ -136,3 +136,27 @@ TEST(RunFrames, EveryPhysicsStepOfALongFrameIsTaken) {
 }
 
 }  // namespace
+
+// A short soak: level after level through the start scene, none without a result, and the
+// sound recorder keeps no list that grows with them.
+TEST(Soak, LevelAfterLevelEndsEveryLevel) {
+    const auto ran = app_test::runRetinue({"run", "--soak", "0.05"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const auto soak = ran.closing()["soak"];
+    EXPECT_GE(soak["levels"].get<int>(), 11) << soak;  // past level 10, where the draws begin
+    EXPECT_EQ(soak["hangs"], 0);
+    EXPECT_EQ(soak["errors"], 0);
+}
+
+TEST(SoundRecorder, ARunKeepsOnlyTheCountOfItsSounds) {
+    app::SessionOptions o;
+    o.inMemory = true;
+    app::Session s(std::move(o));
+    s.start("Level1");
+    pf::PointerEvent press{pf::PointerEvent::Kind::Down, {540, 1500}};
+    s.engine().input.queue(press);
+    while (s.seconds() < 8) s.step(1.f / 60);
+    const auto& recorder = dynamic_cast<const pf::SoundRecorder&>(s.engine().soundOutput());
+    EXPECT_GT(recorder.count, 0u);
+    EXPECT_TRUE(recorder.played.empty());
+}
