@@ -97,6 +97,8 @@ void Session::step(float frameSeconds) {
         engine_->frame(frameSeconds);
     } catch (const pf::ContentError& e) {
         refused(engine_->world.activeSceneName(), e);
+    } catch (const pf::RunawayError& e) {
+        throw SessionError("scene \"" + engine_->world.activeSceneName() + "\" stopped: " + e.what());
     }
     throwDeferred();
 }
