@@ -1,7 +1,6 @@
 #include "app/run_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>

@@ -1,6 +1,5 @@
 #include "app/desktop/desktop_commands.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/cli_checks.h"
