@@ -47,7 +47,11 @@ std::optional<StoredValue> fitting(const json& v, const SettingRule& rule) {
     return std::nullopt;
 }
 
-const SettingRule kAnyInt{"", Kind::Int, INT_MIN, INT_MAX};
+// A key the game has no rule for keeps what the settings can hold.
+const SettingRule& ruleForUnknownKey(const json& v) {
+    static const SettingRule anyInt{"", Kind::Int, INT_MIN, INT_MAX}, anyBool{"", Kind::Bool}, anyString{"", Kind::String};
+    return v.is_boolean() ? anyBool : v.is_string() ? anyString : anyInt;
+}
 
 // A value as a person would read it in the file, cut short if long.
 std::string shown(const json& v) {
@@ -61,19 +65,17 @@ std::string shown(const json& v) {
 ReadSettings readSettingsObject(const json& object, const SettingRules& rules) {
     ReadSettings out;
     for (const auto& [key, value] : object.items()) {
-        auto rule = std::find_if(rules.begin(), rules.end(), [&, k = &key](const SettingRule& r) { return r.key == *k; });
-        std::optional<StoredValue> kept;
-        std::string wanted;
-        if (rule != rules.end()) {
-            kept = fitting(value, *rule);
-            wanted = expected(*rule);
-        } else {
-            if (value.is_boolean() || value.is_string()) kept = fitting(value, {"", value.is_boolean() ? Kind::Bool : Kind::String});
-            else kept = fitting(value, kAnyInt);
-            wanted = "a whole number in int range, true or false, or a string";
+        const auto known = std::find_if(rules.begin(), rules.end(), [&, k = &key](const SettingRule& r) { return r.key == *k; });
+        const SettingRule& rule = known != rules.end() ? *known : ruleForUnknownKey(value);
+        if (std::optional<StoredValue> kept = fitting(value, rule)) {
+            out.values[key] = std::move(*kept);
+            continue;
         }
-        if (kept) out.values[key] = std::move(*kept);
-        else out.problems.push_back("\"" + printable(key) + "\" is " + shown(value) + ", expected " + wanted);
+        const std::string wanted =
+            known != rules.end() ? expected(rule) : "a whole number in int range, true or false, or a string";
+        std::string said(1, '"');  // built by appending: g++ 12 misreads "\"" + text as overlapping
+        said.append(printable(key)).append("\" is ").append(shown(value)).append(", expected ").append(wanted);
+        out.problems.push_back(std::move(said));
     }
     return out;
 }
