@@ -19,7 +19,9 @@ mkdir -p "$dir/findings"
 for target in scene template settings input_script; do
   work="$dir/corpus/$target"  # the seeds plus what the runs found; the repository's seeds stay as they are
   mkdir -p "$work"
-  cp -n tests/fuzz/corpus/$target/* "$work/"
+  for seed in tests/fuzz/corpus/"$target"/*; do
+    [ -e "$work/$(basename "$seed")" ] || cp "$seed" "$work/"
+  done
   echo "== fuzz $target (${seconds}s)"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$dir/tests/fuzz/fuzz_$target" "$work" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
