@@ -10,9 +10,10 @@ for tool in Xvfb xdotool import compare display; do
   command -v "$tool" >/dev/null || { echo "window_keys_check: $tool is missing (./scripts/setup.sh)"; exit 2; }
 done
 work=$(mktemp -d /tmp/retinue-keys-XXXXXX)
-screen=:$((90 + RANDOM % 100))
-Xvfb "$screen" -screen 0 800x1000x24 >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$screen
+# A display number of its own: Xvfb picks a free one and says which.
+Xvfb -displayfd 3 -screen 0 800x1000x24 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 40); do [ -s "$work/display" ] && break; sleep 0.25; done
+export DISPLAY=:$(head -1 "$work/display")
 game=""; viewer=""
 finish() {
   [ -n "$viewer" ] && kill "$viewer" 2>/dev/null
@@ -21,7 +22,6 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-sleep 1
 SDL_AUDIODRIVER=dummy build/release/app/retinue play --data-dir "$work/data" >"$work/log.txt" 2>&1 & game=$!
 failed=0
 check() {  # check WHAT COMMAND...
@@ -32,7 +32,7 @@ shot() { import -window root "$work/$1.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" /dev/null 2>&1)" = "0" ]; }
 differ() { ! same "$1" "$2"; }
 starts() { [ "$(grep -c '^Analytics Start' "$work/log.txt")" -ge "$1" ]; }
-muted() { grep -q "\"soundMuted\": $1" "$work/data/settings.json" 2>/dev/null; }
+soundOn() { grep -q "\"soundOn\": $1" "$work/data/settings.json" 2>/dev/null; }
 gone() { for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || return 0; sleep 0.25; done; return 1; }
 
 for _ in $(seq 40); do xdotool search --name '^Retinue$' >/dev/null 2>&1 && break; sleep 0.25; done
@@ -44,9 +44,9 @@ check "P pauses: the picture stands still" same p1 p2
 xdotool key p; sleep 0.4; shot r1; sleep 0.6; shot r2
 check "P again plays on" differ r1 r2
 xdotool key m; sleep 0.4
-check "M mutes, kept in the settings file" muted 1
+check "M mutes, kept in the settings file" soundOn false
 xdotool key m; sleep 0.4
-check "M again unmutes" muted 0
+check "M again unmutes" soundOn true
 display -geometry 40x40+0+0 "$work/p1.png" & viewer=$!
 sleep 1.5
 xdotool windowfocus "$(xdotool search --name 'ImageMagick' | head -1)" 2>/dev/null; sleep 0.6

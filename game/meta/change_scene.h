@@ -10,7 +10,6 @@
 //   "diamond"      int     the diamond balance (written after each win and each loss)
 //   "RandomLevel1" string  pool 1 as decimal numbers joined by "," ("" when empty)
 //   "RandomLevel2" string  pool 2, likewise
-//   "soundMuted"   int     the player's sound switch, set in the window (sound_preference.h)
 #include <string>
 #include <string_view>
 #include <vector>
