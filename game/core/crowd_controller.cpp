@@ -1,5 +1,7 @@
 #include "game/core/crowd_controller.h"
 
+#include <cstring>
+
 #include "game/meta/audio_manager.h"
 #include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
@@ -26,6 +28,10 @@ constexpr RunLaw kRunLaws[] = {
     {6, 0.5f, 2, false, 7, 0.5f},  {8, 0.2f, 5, false, 9, 0.5f},
     {10, 0.1f, 10, false, 11, 0.1f}, {12, 0.5f, 2, false, 2, 0.5f},
 };
+
+// Bit for bit, so that a slot at -0 is not taken for one at 0: the world position read back
+// must be the one that setting the slot would give.
+bool sameBits(pf::Vec3 a, pf::Vec3 b) { return std::memcmp(&a, &b, sizeof(pf::Vec3)) == 0; }
 
 const RunLaw* runLawOf(int state) {
     for (const RunLaw& law : kRunLaws)
@@ -103,9 +109,14 @@ void CrowdController::stepFollow() {
     // A follower without a parent has been taken out of the crowd (a subtract gate parks it
     // far away, a reward box drops it): it keeps where it was put instead of snapping to a
     // slot that would now be read in world coordinates.
-    if (!object().parent()) return;
-    object().setLocalPosition(baseLocalPosition);
-    pf::Vec3 p = object().position();
+    pf::SceneObject& o = object();
+    pf::SceneObject* parent = o.parent();
+    if (!parent) return;
+    // The slot's world position, as putting the follower on its slot and reading it back
+    // gives, but without moving it there first: a follower that is clamped is then moved
+    // once a frame, not twice, and one that stands on its slot not at all.
+    const bool onSlot = sameBits(o.localPosition(), baseLocalPosition);
+    const pf::Vec3 p = onSlot ? o.position() : parent->toWorld(baseLocalPosition);
     float x = p.x;
     if (bridgeIn) {
         funnelCrowd = bridgeZStart > p.z ? (bridgeZStart - p.z) * 0.5f : 0.f;
@@ -120,7 +131,12 @@ void CrowdController::stepFollow() {
     } else if (x < -widthSize) {
         x = -widthSize;
     }
-    if (x != p.x) object().setPosition({x, p.y, p.z});
+    if (x != p.x) {
+        const pf::Vec3 local = parent->toLocal({x, p.y, p.z});
+        if (!sameBits(o.localPosition(), local)) o.setLocalPosition(local);
+    } else if (!onSlot) {
+        o.setLocalPosition(baseLocalPosition);
+    }
 }
 
 // ---- helpers ----

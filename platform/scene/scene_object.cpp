@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -8,7 +9,7 @@
 namespace pf {
 
 SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
-    : serial_(static_cast<std::uint32_t>(serial)), name_(name), worldIndex_(world->index_) {}
+    : serial_(static_cast<std::uint32_t>(serial)), worldIndex_(world->index_), name_(name) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -113,8 +114,13 @@ void SceneObject::markDirty() {
     // Children nobody has read since they were last marked are dirty still: a big crowd
     // under a moving rig is not walked object by object on every step.
     if (childrenDirty_) return;
-    for (SceneObject* ch : children_)
-        if (!asleep(ch)) ch->markDirty();
+    // A crowd group's children lie all over the heap: ask for those a little ahead.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = children_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && !asleep(children_[i + kAhead])) __builtin_prefetch(children_[i + kAhead], 1);
+        if (!asleep(children_[i])) children_[i]->markDirty();
+    }
     childrenDirty_ = true;
 }
 
@@ -140,17 +146,24 @@ Vec3 SceneObject::worldScale() const {
     return s;
 }
 
+// Setting what is already there changes nothing derived from it, so nothing below is marked
+// moved: a crowd group put back where it stood each frame leaves its thousands of followers
+// as they were. Bit for bit, so that -0 replacing 0 still counts as a change.
 void SceneObject::setLocalPosition(Vec3 p) {
+    if (std::memcmp(&p, &localPos_, sizeof p) == 0) return;
     localPos_ = p;
     markDirty();
 }
 
 void SceneObject::setLocalRotation(Quat q) {
-    localRot_ = q.normalized();
+    const Quat n = q.normalized();
+    if (std::memcmp(&n, &localRot_, sizeof n) == 0) return;
+    localRot_ = n;
     markDirty();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
+    if (std::memcmp(&s, &localScale_, sizeof s) == 0) return;
     localScale_ = s;
     markDirty();
 }
