@@ -1,7 +1,5 @@
 #include "game/core/crowd_controller.h"
 
-#include <cstring>
-
 #include "game/meta/audio_manager.h"
 #include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
@@ -28,10 +26,6 @@ constexpr RunLaw kRunLaws[] = {
     {6, 0.5f, 2, false, 7, 0.5f},  {8, 0.2f, 5, false, 9, 0.5f},
     {10, 0.1f, 10, false, 11, 0.1f}, {12, 0.5f, 2, false, 2, 0.5f},
 };
-
-// Bit for bit, so that a slot at -0 is not taken for one at 0: the world position read back
-// must be the one that setting the slot would give.
-bool sameBits(pf::Vec3 a, pf::Vec3 b) { return std::memcmp(&a, &b, sizeof(pf::Vec3)) == 0; }
 
 const RunLaw* runLawOf(int state) {
     for (const RunLaw& law : kRunLaws)
@@ -115,7 +109,7 @@ void CrowdController::stepFollow() {
     // The slot's world position, as putting the follower on its slot and reading it back
     // gives, but without moving it there first: a follower that is clamped is then moved
     // once a frame, not twice, and one that stands on its slot not at all.
-    const bool onSlot = sameBits(o.localPosition(), baseLocalPosition);
+    const bool onSlot = pf::sameBits(o.localPosition(), baseLocalPosition);
     const pf::Vec3 p = onSlot ? o.position() : parent->toWorld(baseLocalPosition);
     float x = p.x;
     if (bridgeIn) {
@@ -132,8 +126,7 @@ void CrowdController::stepFollow() {
         x = -widthSize;
     }
     if (x != p.x) {
-        const pf::Vec3 local = parent->toLocal({x, p.y, p.z});
-        if (!sameBits(o.localPosition(), local)) o.setLocalPosition(local);
+        o.setLocalPosition(parent->toLocal({x, p.y, p.z}));
     } else if (!onSlot) {
         o.setLocalPosition(baseLocalPosition);
     }

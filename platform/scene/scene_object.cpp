@@ -1,7 +1,6 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -150,20 +149,20 @@ Vec3 SceneObject::worldScale() const {
 // moved: a crowd group put back where it stood each frame leaves its thousands of followers
 // as they were. Bit for bit, so that -0 replacing 0 still counts as a change.
 void SceneObject::setLocalPosition(Vec3 p) {
-    if (std::memcmp(&p, &localPos_, sizeof p) == 0) return;
+    if (sameBits(p, localPos_)) return;
     localPos_ = p;
     markDirty();
 }
 
 void SceneObject::setLocalRotation(Quat q) {
     const Quat n = q.normalized();
-    if (std::memcmp(&n, &localRot_, sizeof n) == 0) return;
+    if (sameBits(n, localRot_)) return;
     localRot_ = n;
     markDirty();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
-    if (std::memcmp(&s, &localScale_, sizeof s) == 0) return;
+    if (sameBits(s, localScale_)) return;
     localScale_ = s;
     markDirty();
 }

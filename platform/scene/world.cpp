@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
-#include "platform/physics/memory_ahead.h"
 
 namespace pf {
 
@@ -272,14 +271,12 @@ template <bool FrameList>
 void World::runListed(std::vector<Component*>& list, void (Component::*step)()) {
     // A big crowd's components are scattered over the heap: ask for the next ones (and then
     // their objects) ahead of use, so the loop does not wait on memory at every entry.
-    constexpr std::size_t kAhead = 16, kObjectAhead = 8, kComponentBytes = 160;
+    constexpr std::size_t kAhead = 16, kObjectAhead = 8;
     const std::size_t n = list.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        // Three lines of each: heap blocks are not line-aligned, and a follower's controller
-        // spans that many.
-        if (i + kAhead < n) prefetchLines(list[i + kAhead], kComponentBytes);
-        if (i + kObjectAhead < n) prefetchLines(list[i + kObjectAhead]->object_, sizeof(SceneObject));
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
+        if (i + kObjectAhead < n) __builtin_prefetch(list[i + kObjectAhead]->object_);
         Component* c = list[i];
         if (c->destroyed_ || !c->enabled_ || !c->object_->activeInHierarchy_ || (FrameList && c->framePaused_)) {
             // relisted when enabled or activated again
