@@ -197,7 +197,7 @@ void SceneObject::turn(Vec3 ownAxis, float degrees) {
 Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType& type) {
     Component* raw = c.get();
     raw->object_ = this;
-    raw->type_ = &type;
+    raw->typeIndex_ = type.index != 0 ? type.index : detail::indexOf(type);
     components_.push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;
