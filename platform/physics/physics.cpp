@@ -1,7 +1,6 @@
 #include "platform/physics/physics.h"
 
 #include "platform/physics/box_volume.h"
-#include "platform/physics/memory_ahead.h"
 #include "platform/physics/physics_state.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/component.h"
@@ -143,9 +142,9 @@ void Physics::gatherBoxes() {
     constexpr std::size_t kAhead = 16, kObjectAhead = 8;
     state_->boxes.forEachBlock([this](BoxSlot* block, std::size_t n, std::uint32_t first) {
         for (std::size_t i = 0; i < n; ++i) {
-            if (i + kAhead < n && block[i + kAhead].box) prefetchLines(block[i + kAhead].box, sizeof(BoxVolume));
+            if (i + kAhead < n && block[i + kAhead].box) __builtin_prefetch(block[i + kAhead].box);
             if (i + kObjectAhead < n && block[i + kObjectAhead].box)
-                prefetchLines(&block[i + kObjectAhead].box->object(), sizeof(SceneObject));
+                __builtin_prefetch(&block[i + kObjectAhead].box->object());
             gather(block[i], first + std::uint32_t(i));
         }
     });
