@@ -45,7 +45,7 @@ void CrowdController::onStart() {
 }
 
 void CrowdController::onFrame() {
-    UpdateWidth();
+    if (changeWidth) UpdateWidth();  // the same test UpdateWidth starts with, without the call
     if (state == 0)
         stepFollow();
     else
