@@ -172,7 +172,9 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
     refresh();
     Vec3 d = worldRot_.inverse() * (w - worldPos_);
     const Vec3 s = worldScale();
-    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+    // d / 1 is d exactly, and most objects are not scaled: a division is slow.
+    auto unscale = [](float d, float s) { return s == 1 ? d : s != 0 ? d / s : 0; };
+    return {unscale(d.x, s.x), unscale(d.y, s.y), unscale(d.z, s.z)};
 }
 
 Vec3 SceneObject::toWorld(Vec3 l) const {
