@@ -14,11 +14,11 @@ std::size_t componentTypeCount = 1;
 
 std::uint16_t detail::indexOf(const ComponentType& type) {
     std::lock_guard lock(componentTypesMutex);
-    if (type.index != 0) return type.index;
+    if (const std::uint16_t known = type.index.load()) return known;
     if (componentTypeCount == kMaxComponentTypes) throw std::runtime_error("more than 4095 component types");
     componentTypes[componentTypeCount] = &type;
-    type.index = static_cast<std::uint16_t>(componentTypeCount++);
-    return type.index;
+    type.index.store(static_cast<std::uint16_t>(componentTypeCount));
+    return static_cast<std::uint16_t>(componentTypeCount++);
 }
 
 const char* fieldKindName(FieldKind kind) {

@@ -2,6 +2,7 @@
 // One descriptor per component class: its name in content files, how to make and copy it,
 // which entry points it has, and its fields. The content loader, the template copier and
 // the run report all read fields through these descriptors, so a field is declared once.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,7 +74,7 @@ struct ComponentType {
     std::vector<FieldInfo> fields;
     // Its place in detail::componentTypes: a component keeps these two bytes instead of a
     // pointer, and a crowd has many thousands of components. 0 until the first is attached.
-    mutable std::uint16_t index = 0;
+    mutable std::atomic<std::uint16_t> index{0};
 
     const FieldInfo* field(std::string_view fieldName) const;
 

@@ -199,7 +199,8 @@ void SceneObject::turn(Vec3 ownAxis, float degrees) {
 Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType& type) {
     Component* raw = c.get();
     raw->object_ = this;
-    raw->typeIndex_ = type.index != 0 ? type.index : detail::indexOf(type);
+    const std::uint16_t known = type.index.load(std::memory_order_acquire);
+    raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
     components_.push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;
