@@ -9,7 +9,16 @@
 #include <memory>
 #include <new>
 
-#include "crowd_level.h"
+#include "bench/crowd_level.h"
+#include "game/core/crowd_controller.h"
+#include "game/core/queen_handler.h"
+#include "game/core/z_mover.h"
+#include "game/game_registry.h"
+#include "game/meta/audio_manager.h"
+#include "platform/content/content_loader.h"
+#include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
+#include "platform/physics/rigid_body.h"
 
 // ---- counting the heap ----
 
@@ -43,10 +52,6 @@ void operator delete(void* p, std::size_t) noexcept { give(p); }
 void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 namespace {
-
-using crowd_bench::CrowdLevel;
-using crowd_bench::kFrame;
-using crowd_bench::kTriggers;
 
 void BM_FormationFrame(benchmark::State& state) {
     const int followers = static_cast<int>(state.range(0));

@@ -1,10 +1,9 @@
 #pragma once
-// The crowd workload shared by the crowd benchmarks and the peer comparison: a level built
-// in code around the real templates, the rig with the queen and the crowd group, and a row
-// of triggers along the track that every follower passes through.
+// A level built in code around the real templates, shared by the benchmarks: the rig with the
+// queen and the crowd group, and a row of triggers along the track that every follower
+// passes through.
 #include <memory>
 
-#include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
 #include "game/game_registry.h"
@@ -14,7 +13,7 @@
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 
-namespace crowd_bench {
+namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kTriggers = 300;
@@ -74,4 +73,4 @@ struct CrowdLevel {
     }
 };
 
-}  // namespace crowd_bench
+}  // namespace

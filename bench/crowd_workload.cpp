@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "crowd_level.h"
+#include "bench/crowd_level.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: crowd_workload [--followers N] [--frames F] (each 1 to 1000000)\n");
         return 2;
     }
-    crowd_bench::CrowdLevel level;
+    CrowdLevel level;
     level.grow(o.followers);
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < o.frames; ++i) level.frame();
