@@ -125,8 +125,10 @@ void CrowdController::stepFollow() {
     } else if (x < -widthSize) {
         x = -widthSize;
     }
+    // Setting what is there would still count as a move (a box's bounds worked out again).
     if (x != p.x) {
-        o.setLocalPosition(parent->toLocal({x, p.y, p.z}));
+        const pf::Vec3 local = parent->toLocal({x, p.y, p.z});
+        if (!pf::sameBits(o.localPosition(), local)) o.setLocalPosition(local);
     } else if (!onSlot) {
         o.setLocalPosition(baseLocalPosition);
     }

@@ -145,24 +145,17 @@ Vec3 SceneObject::worldScale() const {
     return s;
 }
 
-// Setting what is already there changes nothing derived from it, so nothing below is marked
-// moved: a crowd group put back where it stood each frame leaves its thousands of followers
-// as they were. Bit for bit, so that -0 replacing 0 still counts as a change.
 void SceneObject::setLocalPosition(Vec3 p) {
-    if (sameBits(p, localPos_)) return;
     localPos_ = p;
     markDirty();
 }
 
 void SceneObject::setLocalRotation(Quat q) {
-    const Quat n = q.normalized();
-    if (sameBits(n, localRot_)) return;
-    localRot_ = n;
+    localRot_ = q.normalized();
     markDirty();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
-    if (sameBits(s, localScale_)) return;
     localScale_ = s;
     markDirty();
 }

@@ -68,41 +68,6 @@ TEST(Hierarchy, ScaleOfParentScalesChildOffsets) {
     expectNear(c.localPosition(), {2, 0, 0});
 }
 
-// What caches of world transforms (a box's bounds) rely on: the version moves whenever the
-// world transform may have changed, and only then; -0 replacing 0 is a change.
-TEST(Hierarchy, SettingATransformToWhatItIsMarksNothingMoved) {
-    Engine e;
-    SceneObject& p = e.world.create("P");
-    SceneObject& c = e.world.create("C", &p);
-    p.setLocalPosition({1, 2, 3});
-    c.setLocalPosition({0, 0, 1});
-    struct Case {
-        const char* what;
-        void (*set)(SceneObject&);
-        bool moves;
-    };
-    const Case cases[] = {
-        {"same position", [](SceneObject& o) { o.setLocalPosition({1, 2, 3}); }, false},
-        {"same rotation", [](SceneObject& o) { o.setLocalRotation({}); }, false},
-        {"same scale", [](SceneObject& o) { o.setLocalScale(Vec3::one()); }, false},
-        {"same world position", [](SceneObject& o) { o.setPosition({1, 2, 3}); }, false},
-        {"new position", [](SceneObject& o) { o.setLocalPosition({1, 2, 4}); }, true},
-        {"-0 for 0", [](SceneObject& o) { o.setLocalPosition({-0.f, 2, 4}); }, true},
-        {"turned", [](SceneObject& o) { o.setLocalEuler({0, 90, 0}); }, true},
-        {"scaled", [](SceneObject& o) { o.setLocalScale({2, 2, 2}); }, true},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        const Vec3 before = c.position();  // read: the child is clean
-        const std::uint32_t parentVersion = p.transformVersion(), childVersion = c.transformVersion();
-        k.set(p);
-        EXPECT_EQ(p.transformVersion() != parentVersion, k.moves);
-        EXPECT_EQ(c.transformVersion() != childVersion, k.moves);
-        expectNear(c.position(), p.toWorld({0, 0, 1}));
-        if (!k.moves) expectNear(c.position(), before);
-    }
-}
-
 TEST(Finding, ByNameAndTagSeeActiveObjectsInCreationOrder) {
     Engine e;
     SceneObject& a = e.world.create("Lamp");
