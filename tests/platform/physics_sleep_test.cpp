@@ -191,3 +191,17 @@ TEST_F(PhysicsTest, ABodyFallingAsleepInAStandingTriggerStaysInItUntilItMovesOut
     steps(2);
     EXPECT_EQ(crateOnly().back(), "zone: end Crate");
 }
+
+// A seat held on every axis carries what falls on it, whichever of the two the world met first.
+TEST_F(PhysicsTest, ABodyHeldOnEveryAxisCarriesTheOneThatFallsOnItInEitherOrder) {
+    for (bool seatFirst : {true, false}) {
+        SCOPED_TRACE(seatFirst ? "seat made first" : "sitter made first");
+        const float x = seatFirst ? 0.f : 10.f;
+        auto seat = [&] { body(box("Seat", {x, 0, 0}, {2, 1, 2}, false).object(), false).constraints = FreezeAll; };
+        if (seatFirst) seat();
+        RigidBody& sitter = body(box("Sitter", {x, 2, 0}, {1, 1, 1}, false).object(), false);
+        if (!seatFirst) seat();
+        steps(120);
+        EXPECT_NEAR(sitter.object().position().y, 1.f, 0.05f);
+    }
+}
