@@ -36,10 +36,6 @@ inline Vec3 Quat::rotate(Vec3 v) const {
 
 inline Vec3 operator*(const Quat& q, Vec3 v) { return q.rotate(v); }
 
-constexpr bool sameBits(const Quat& a, const Quat& b) {
-    return sameBits(a.w, b.w) & sameBits(a.x, b.x) & sameBits(a.y, b.y) & sameBits(a.z, b.z);
-}
-
 // Same rotation (either sign of the quaternion) within a small tolerance.
 bool sameRotation(const Quat& a, const Quat& b, float tolerance = 1e-5f);
 
