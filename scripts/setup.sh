@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quick when they are already there.
+# `setup.sh web` adds the browser build's (emscripten) and the browser test's (chromium).
 set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = web ]; then packages+=(emscripten chromium); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

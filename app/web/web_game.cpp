@@ -1,0 +1,211 @@
+#include "app/web/web_game.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "app/run_report.h"
+#include "app/web/browser_settings.h"
+#include "app/web/web_sound.h"
+
+namespace app::web {
+namespace {
+
+constexpr float kLongestFrame = 0.1f;    // a stall (a slow tab) must not leap the game ahead
+constexpr double kScriptFrame = 1.0 / 60;  // as `retinue run`'s default frame time
+constexpr double kGiveUpSeconds = 600;     // as `retinue run --until-result`
+constexpr double kScriptBudgetMs = 25;     // frames played per tick of a scripted run
+constexpr int kScriptScreenW = 1080, kScriptScreenH = 1920;  // the scripts' pixels, as `retinue run`
+constexpr double kHighestPixelRatio = 2;   // sharper costs fill rate for little
+constexpr const char* kStorageFolder = "/retinue";
+constexpr std::size_t kTicksKept = 120;
+
+EM_JS(void, showText, (const char* id, const char* text), {
+    const e = document.getElementById(UTF8ToString(id));
+    if (e) e.textContent = UTF8ToString(text);
+});
+
+EM_JS(void, markFirstFrame, (), { window.retinueFirstFrameAt = performance.now(); });
+
+void logLine(std::string_view line) {
+    const std::string text(line);
+    EM_ASM({ (window.retinueLog = window.retinueLog || []).push(UTF8ToString($0)); console.log(UTF8ToString($0)); },
+           text.c_str());
+}
+
+std::string dumped(const nlohmann::ordered_json& j) {
+    // Names come from files and the address: bytes that are not UTF-8 are replaced.
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+WebGame::WebGame(PageOptions page) : page_(std::move(page)), scripted_(!page_.input.empty()) {}
+
+bool WebGame::start(std::string& error) {
+    EmscriptenWebGLContextAttributes a;
+    emscripten_webgl_init_context_attributes(&a);
+    a.majorVersion = 2;
+    a.minorVersion = 0;
+    a.alpha = EM_FALSE;
+    a.depth = EM_TRUE;
+    a.stencil = EM_FALSE;
+    a.antialias = EM_FALSE;  // a software rasteriser pays for every sample
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &a);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        error = "this browser gives no WebGL 2 context";
+        return false;
+    }
+    if (!front_.init(error)) return false;
+    try {
+        std::vector<ScriptEvent> script;
+        if (scripted_) {
+            const auto file = shippedFile(RETINUE_CONTENT_DIR, page_.input);
+            if (!file) throw std::runtime_error("input \"" + page_.input + "\" is not a path under content/");
+            script = readInputScript(*file);
+        }
+        SessionOptions so;
+        so.inMemory = true;  // the page's storage is set below; a scripted run starts from empty storage
+        so.logSink = logLine;
+        if (scripted_) so.screenWidth = kScriptScreenW, so.screenHeight = kScriptScreenH;
+        session_ = std::make_unique<Session>(std::move(so));
+        pf::Engine& engine = session_->engine();
+        if (!scripted_) engine.setSettings(std::make_unique<BrowserSettings>(kStorageFolder, engine.log));
+        engine.setSoundOutput(std::make_unique<WebSound>());
+        pointer_ = std::make_unique<WebPointer>(engine.input);
+        session_->setScript(std::move(script));
+        fitCanvas();
+        session_->start(page_.scene.empty() ? defaultScene(session_->options().contentDir) : page_.scene);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+void WebGame::fitCanvas() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kHighestPixelRatio);
+    const int w = std::max(1, int(std::lround(cssW * ratio))), h = std::max(1, int(std::lround(cssH * ratio)));
+    if (w != width_ || h != height_ || !drawn_) emscripten_set_canvas_element_size("#canvas", w, h);
+    width_ = w;
+    height_ = h;
+    pointer_->setScale(float(w / std::max(cssW, 1.0)), float(h / std::max(cssH, 1.0)));
+    if (!scripted_) session_->engine().input.setScreenSize(w, h);
+}
+
+void WebGame::tick() {
+    const double now = emscripten_get_now();
+    const double spent = lastTick_ < 0 ? 0 : now - lastTick_;
+    lastTick_ = now;
+    if (stopped_ || hidden_) return;
+    if (spent > 0) {
+        if (tickMs_.size() < kTicksKept) tickMs_.push_back(spent);
+        else tickMs_[nextTick_++ % kTicksKept] = spent;
+    }
+    try {
+        fitCanvas();
+        if (scripted_) playScriptedFrames();
+        else playFrames(float(std::clamp(spent / 1000, 0.0, double(kLongestFrame))));
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+}
+
+void WebGame::playFrames(float realSeconds) {
+    pf::Engine& engine = session_->engine();
+    engine.onDraw = [this, realSeconds](pf::Engine&) { draw(realSeconds); };
+    session_->step(realSeconds);
+    engine.onDraw = nullptr;
+    if (resultShown(*session_)) reportResultOnce(double(realSeconds));
+}
+
+// Frames of a fixed 1/60 s, as many as fit in the budget; only the last one is drawn.
+void WebGame::playScriptedFrames() {
+    pf::Engine& engine = session_->engine();
+    const double start = emscripten_get_now();
+    const float frame = float(kScriptFrame);
+    for (;;) {
+        const bool last = emscripten_get_now() - start > kScriptBudgetMs;
+        if (last) engine.onDraw = [this, frame](pf::Engine&) { draw(frame); };
+        else engine.onDraw = [this, frame](pf::Engine& e) { front_.painter().followCamera(e, frame); };
+        session_->step(frame);
+        engine.onDraw = nullptr;
+        const bool done = resultShown(*session_) || double(session_->frames()) * kScriptFrame >= kGiveUpSeconds - 1e-6;
+        if (done) {
+            reportResultOnce(kScriptFrame);
+            if (!last) draw(0);  // the run's last state is the picture that stays
+            stopped_ = true;
+            return;
+        }
+        if (last) return;
+    }
+}
+
+void WebGame::draw(float realSeconds) {
+    front_.draw(session_->engine(), width_, height_, realSeconds);
+    if (!drawn_) markFirstFrame();
+    drawn_ = true;
+}
+
+void WebGame::reportResultOnce(double frameTime) {
+    if (reported_) return;
+    reported_ = true;
+    // An interactive game's frames vary in length: its run time is its real time.
+    nlohmann::ordered_json line = closingLine(*session_, frameTime, {});
+    if (!scripted_) line["seconds"] = std::round(session_->seconds() * 1e6) / 1e6;
+    const std::string text = dumped(line);
+    logLine(text);
+    showText("result", text.c_str());
+}
+
+void WebGame::setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (session_) session_->engine().log.line(hidden ? "page: hidden, game paused" : "page: shown, game goes on");
+    lastTick_ = -1;  // the hidden time is not played
+}
+
+void WebGame::fail(const std::string& what) {
+    stopped_ = true;
+    logLine("retinue: " + what);
+    showText("error", what.c_str());
+}
+
+double WebGame::meanFrameMs() const {
+    if (tickMs_.empty()) return 0;
+    return std::accumulate(tickMs_.begin(), tickMs_.end(), 0.0) / double(tickMs_.size());
+}
+
+std::string benchSimulationStep() {
+    constexpr int kRounds = 3;
+    const std::string scene = "Level1";
+    const auto script = readInputScript(std::string(RETINUE_CONTENT_DIR) + "/scripts/level1_win.txt");
+    double ms = 0;
+    std::uint64_t frames = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SessionOptions so;
+        so.inMemory = true;
+        Session s(std::move(so));
+        s.setScript(script);
+        s.start(scene);
+        while (!resultShown(s) && double(s.frames()) * kScriptFrame < kGiveUpSeconds) {
+            const double t0 = emscripten_get_now();
+            s.step(float(kScriptFrame));
+            ms += emscripten_get_now() - t0;
+            ++frames;
+        }
+    }
+    nlohmann::ordered_json out;
+    out["bench"] = "step";
+    out["scene"] = scene;
+    out["frames"] = frames;
+    out["msPerStep"] = frames ? ms / double(frames) : 0;
+    return dumped(out);
+}
+
+}  // namespace app::web

@@ -1,0 +1,53 @@
+#pragma once
+// The game in the page: a session drawn into the canvas each animation frame, fed by the page's
+// pointer and handed to Web Audio, paused while the tab is hidden. With an input script it
+// plays like `retinue run --until-result` (fixed 1/60 s frames, the 1080x1920 input screen,
+// empty storage) as fast as the page allows, and writes the run's closing line into
+// <pre id="result">.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop/front_end.h"
+#include "app/session.h"
+#include "app/web/page_options.h"
+#include "app/web/web_pointer.h"
+
+namespace app::web {
+
+class WebGame {
+public:
+    explicit WebGame(PageOptions page);
+    // False with `error` set when the page cannot show the game (no WebGL 2, broken content).
+    bool start(std::string& error);
+    void tick();  // one animation frame of the page
+    void setHidden(bool hidden);
+
+    Session& session() { return *session_; }
+    double meanFrameMs() const;
+
+private:
+    void fitCanvas();
+    void playFrames(float realSeconds);
+    void playScriptedFrames();
+    void draw(float realSeconds);
+    void reportResultOnce(double frameTime);
+    void fail(const std::string& what);
+
+    PageOptions page_;
+    bool scripted_ = false;
+    std::unique_ptr<Session> session_;
+    FrontEnd front_;
+    std::unique_ptr<WebPointer> pointer_;
+    int width_ = 540, height_ = 960;
+    double lastTick_ = -1;
+    bool hidden_ = false, reported_ = false, stopped_ = false, drawn_ = false;
+    std::vector<double> tickMs_;  // the last ticks' lengths, for the frame time figure
+    std::size_t nextTick_ = 0;
+};
+
+// `?bench`: Level1 played from its winning script without drawing, a few times; the mean step
+// as JSON ({"bench": "step", "scene": ..., "frames": ..., "msPerStep": ...}).
+std::string benchSimulationStep();
+
+}  // namespace app::web
