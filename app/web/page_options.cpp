@@ -1,6 +1,7 @@
 #include "app/web/page_options.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace app::web {
 namespace {
@@ -23,10 +24,19 @@ std::string decoded(const std::string& text) {
     return out;
 }
 
+// Non-negative seconds, or -1 when the text is not such a number.
+double seconds(const std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == 0 && v >= 0 && v <= 600 ? v : -1;
+}
+
 void apply(PageOptions& o, const std::string& key, const std::string& value) {
     if (key == "scene") o.scene = value;
     else if (key == "input") o.input = value;
     else if (key == "bench") o.bench = true;
+    else if (key == "each") o.eachFrame = true;
+    else if (key == "at") o.stopAt = seconds(value);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What the page's address asks for: `index.html?scene=Level1&input=scripts/level1_win.txt`
 // plays Level1 from a shipped input script; `?bench` times the simulation step instead of
-// playing. Without a scene the game starts where `retinue play` does.
+// playing; `&each` with an input script measures every frame, `&at=6` stops it at 6 s. Without a scene the game starts where `retinue play` does.
 #include <optional>
 #include <string>
 
@@ -11,6 +11,13 @@ struct PageOptions {
     std::string scene;
     std::string input;  // a path under the shipped content folder, or empty
     bool bench = false;
+    // With an input script: one frame a tick, each drawn and waited for, and their times
+    // written into <pre id="frames"> ({"frames": ..., "meanMs": ..., "worstMs": ..., "firstMs": ...}; the first frame compiles the
+    // shaders, so the worst is of the others).
+    bool eachFrame = false;
+    // With an input script: stop at this run time (seconds) and leave that frame on screen;
+    // negative: play to the result.
+    double stopAt = -1;
 };
 
 // Reads a query string ("?a=b&c", with or without the '?'; %XX and '+' decoded). Unknown

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "app/run_report.h"
+#include "app/step_timing.h"
 #include "app/web/browser_settings.h"
 #include "app/web/web_sound.h"
 
@@ -109,7 +110,8 @@ void WebGame::tick() {
     }
     try {
         fitCanvas();
-        if (scripted_) playScriptedFrames();
+        if (scripted_ && page_.eachFrame) playMeasuredFrame();
+        else if (scripted_) playScriptedFrames();
         else playFrames(float(std::clamp(spent / 1000, 0.0, double(kLongestFrame))));
     } catch (const std::exception& e) {
         fail(e.what());
@@ -135,15 +137,58 @@ void WebGame::playScriptedFrames() {
         else engine.onDraw = [this, frame](pf::Engine& e) { front_.painter().followCamera(e, frame); };
         session_->step(frame);
         engine.onDraw = nullptr;
-        const bool done = resultShown(*session_) || double(session_->frames()) * kScriptFrame >= kGiveUpSeconds - 1e-6;
-        if (done) {
-            reportResultOnce(kScriptFrame);
+        if (scriptDone()) {
             if (!last) draw(0);  // the run's last state is the picture that stays
-            stopped_ = true;
+            finishScript();
             return;
         }
         if (last) return;
     }
+}
+
+bool WebGame::scriptDone() const {
+    const double ran = double(session_->frames()) * kScriptFrame;
+    if (page_.stopAt >= 0) return ran >= page_.stopAt - 1e-6;
+    return resultShown(*session_) || ran >= kGiveUpSeconds - 1e-6;
+}
+
+void WebGame::finishScript() {
+    if (page_.stopAt < 0) reportResultOnce(kScriptFrame);
+    stopped_ = true;
+    EM_ASM({ window.retinueStoppedAt = $0; }, double(session_->frames()));
+}
+
+// The frame's whole cost: the step, the drawing, and the wait for the browser's GL to finish it.
+void WebGame::playMeasuredFrame() {
+    pf::Engine& engine = session_->engine();
+    const float frame = float(kScriptFrame);
+    const double start = emscripten_get_now();
+    engine.onDraw = [this, frame](pf::Engine&) { draw(frame); };
+    session_->step(frame);
+    engine.onDraw = nullptr;
+    // WebGL's finish does not wait for the browser's GPU process; reading a pixel back does.
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    const double ms = emscripten_get_now() - start;
+    measuredMs_ += ms;
+    if (session_->frames() == 1) firstMs_ = ms;  // compiles the shaders: said apart
+    else worstMs_ = std::max(worstMs_, ms);
+    if (!scriptDone()) return;
+    reportFrameTimes();
+    finishScript();
+}
+
+void WebGame::reportFrameTimes() {
+    nlohmann::ordered_json out;
+    out["frames"] = session_->frames();
+    out["width"] = width_;
+    out["height"] = height_;
+    out["meanMs"] = measuredMs_ / double(std::max<std::uint64_t>(session_->frames(), 1));
+    out["worstMs"] = worstMs_;
+    out["firstMs"] = firstMs_;
+    const std::string text = dumped(out);
+    logLine("page: frame times " + text);
+    showText("frames", text.c_str());
 }
 
 void WebGame::draw(float realSeconds) {
@@ -182,29 +227,15 @@ double WebGame::meanFrameMs() const {
 }
 
 std::string benchSimulationStep() {
-    constexpr int kRounds = 3;
-    const std::string scene = "Level1";
-    const auto script = readInputScript(std::string(RETINUE_CONTENT_DIR) + "/scripts/level1_win.txt");
-    double ms = 0;
-    std::uint64_t frames = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        SessionOptions so;
-        so.inMemory = true;
-        Session s(std::move(so));
-        s.setScript(script);
-        s.start(scene);
-        while (!resultShown(s) && double(s.frames()) * kScriptFrame < kGiveUpSeconds) {
-            const double t0 = emscripten_get_now();
-            s.step(float(kScriptFrame));
-            ms += emscripten_get_now() - t0;
-            ++frames;
-        }
-    }
+    // WebAssembly starts on a quick baseline compiler and moves hot code to the optimising
+    // one as it runs: the first rounds are not the game's speed.
+    timeLevel1Steps(RETINUE_CONTENT_DIR, 5);
+    const StepTiming t = timeLevel1Steps(RETINUE_CONTENT_DIR, 10);
     nlohmann::ordered_json out;
     out["bench"] = "step";
-    out["scene"] = scene;
-    out["frames"] = frames;
-    out["msPerStep"] = frames ? ms / double(frames) : 0;
+    out["scene"] = "Level1";
+    out["frames"] = t.frames;
+    out["msPerStep"] = t.msPerStep;
     return dumped(out);
 }
 

@@ -28,8 +28,12 @@ public:
 
 private:
     void fitCanvas();
+    bool scriptDone() const;
+    void finishScript();
     void playFrames(float realSeconds);
     void playScriptedFrames();
+    void playMeasuredFrame();
+    void reportFrameTimes();
     void draw(float realSeconds);
     void reportResultOnce(double frameTime);
     void fail(const std::string& what);
@@ -44,10 +48,11 @@ private:
     bool hidden_ = false, reported_ = false, stopped_ = false, drawn_ = false;
     std::vector<double> tickMs_;  // the last ticks' lengths, for the frame time figure
     std::size_t nextTick_ = 0;
+    double measuredMs_ = 0, worstMs_ = 0, firstMs_ = 0;  // `&each`: the drawn frames' total, longest, first
 };
 
-// `?bench`: Level1 played from its winning script without drawing, a few times; the mean step
-// as JSON ({"bench": "step", "scene": ..., "frames": ..., "msPerStep": ...}).
+// `?bench`: the mean simulation step of Level1 (see app/step_timing.h) as JSON
+// ({"bench": "step", "scene": "Level1", "frames": ..., "msPerStep": ...}).
 std::string benchSimulationStep();
 
 }  // namespace app::web

@@ -1,0 +1,161 @@
+// The game's page in headless Chromium: a scripted run's result, what the page shows, real
+// pointer events, pausing, and the stored settings.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import * as web from './support.mjs';
+
+const skip = web.missing();
+if (skip) console.log(`web tests skipped: ${skip}`);
+
+const level1Win = 'scene=Level1&input=scripts/level1_win.txt';
+const mostBytes = 8 * 1024 * 1024;
+const firstFrameMs = 3000;
+
+// What `retinue run` prints last for the same run, when the native build is there.
+function nativeClosingLine() {
+  const bin = process.env.RETINUE_BIN || path.join(web.root, 'build/release/app/retinue');
+  if (!fs.existsSync(bin)) return null;
+  const out = execFileSync(bin, ['run', '--scene', 'Level1', '--input', path.join(web.root, 'content/scripts/level1_win.txt'),
+    '--until-result'], { encoding: 'utf8' });
+  return out.trim().split('\n').pop();
+}
+
+describe('the page in headless Chromium', { skip: skip || false }, () => {
+  let server, browser;
+  before(async () => {
+    server = await web.serve();
+    browser = await web.launch();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  test('a scripted Level1 run writes the closing line `retinue run` writes, within the size and start-up limits', async (t) => {
+    const page = await web.openPage(browser);
+    const before = server.served();
+    await page.goto(`${server.url}?${level1Win}`);
+    const { result, error } = await web.waitForOutcome(page);
+    assert.equal(error, '');
+    const native = nativeClosingLine();
+    if (native) assert.equal(result, native);
+    assert.equal(JSON.parse(result).result, 'win');
+    const bytes = server.served() - before;
+    const firstFrame = await page.evaluate(() => window.retinueFirstFrameAt);
+    t.diagnostic(`page and content: ${bytes} bytes; first frame ${firstFrame.toFixed(0)} ms after navigation`);
+    assert.ok(bytes <= mostBytes, `${bytes} bytes`);
+    assert.ok(firstFrame > 0 && firstFrame <= firstFrameMs, `first frame at ${firstFrame} ms`);
+    await page.close();
+  });
+
+  test('the picture of a scripted run shows the track and the crowd', async (t) => {
+    const page = await web.openPage(browser);
+    await page.goto(`${server.url}?${level1Win}&at=6`);  // the crowd at its largest, twenty
+    await page.waitForFunction(() => window.retinueStoppedAt > 0, { timeout: 60000 });
+    const png = await page.screenshot({ encoding: 'base64' });
+    if (process.env.RETINUE_WEB_SHOTS) fs.writeFileSync(path.join(process.env.RETINUE_WEB_SHOTS, 'level1-6s.png'), png, 'base64');
+    // The track's light stripes fill much of the bottom; no sky is that white.
+    const track = await web.shareOf(browser, png, { x: 60, y: 700, w: 420, h: 260 }, 'r > 215 && g > 215 && b > 215');
+    // The followers' blue around the queen, in the middle of the lower half.
+    const crowd = await web.shareOf(browser, png, { x: 200, y: 560, w: 140, h: 130 }, 'b > r + 60 && b > g + 30');
+    // The sky above the horizon.
+    const sky = await web.shareOf(browser, png, { x: 0, y: 100, w: 540, h: 150 }, 'b > r + 20 && b > 180');
+    t.diagnostic(`shares: track ${track.toFixed(2)}, crowd ${crowd.toFixed(2)}, sky ${sky.toFixed(2)}`);
+    assert.ok(track > 0.2, `track share ${track}`);
+    assert.ok(crowd > 0.1, `crowd share ${crowd}`);
+    assert.ok(sky > 0.9, `sky share ${sky}`);
+    await page.close();
+  });
+
+  test('an address the page cannot play says why on the page', async () => {
+    const cases = [
+      ['scene=Level1&input=../README.md', /not a path under content/],
+      ['scene=Level1&input=/etc/passwd', /not a path under content/],
+      ['scene=Level1&input=scripts/none.txt', /none\.txt/],
+      ['scene=NoSuchLevel', /NoSuchLevel/],
+    ];
+    for (const [query, said] of cases) {
+      const page = await web.openPage(browser);
+      await page.goto(`${server.url}?${query}`);
+      const { result, error } = await web.waitForOutcome(page);
+      assert.equal(result, '', query);
+      assert.match(error, said, query);
+      await page.close();
+    }
+  });
+
+  test('a mouse drag moves the queen, and the first touch starts the sound', async () => {
+    const page = await web.openPage(browser);
+    await page.goto(`${server.url}?scene=Level1`);
+    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+    const start = await web.report(page, '/Rig/Queen');
+    assert.equal(await page.evaluate(() => window.retinueAudio.context), null, 'no sound before the first touch');
+    await page.mouse.move(270, 700);
+    await page.mouse.down();
+    for (let i = 1; i <= 10; ++i) {
+      await page.mouse.move(270 + 15 * i, 700);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 60, { timeout: 30000 });
+    const moved = await web.report(page, '/Rig/Queen');
+    await page.mouse.up();
+    assert.ok(moved[0] > start[0] + 0.5, `queen x ${start[0]} -> ${moved[0]}`);
+    assert.ok(moved[2] > start[2], `queen walks on: z ${start[2]} -> ${moved[2]}`);
+    assert.equal(await page.evaluate(() => window.retinueAudio.context.state), 'running');
+
+    await page.close();
+  });
+
+  test('a hidden tab pauses the game and a shown one goes on', async () => {
+    const page = await web.openPage(browser);
+    await page.goto(`${server.url}?scene=Level1`);
+    await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 5, { timeout: 30000 });
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const paused = await web.frames(page);
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await web.frames(page), paused);
+    assert.ok(page.lines.includes('page: hidden, game paused'));
+    await setHidden(false);
+    await page.waitForFunction((n) => Module.ccall('retinue_frames', 'number', [], []) > n + 3, { timeout: 30000 }, paused);
+    assert.ok(page.lines.includes('page: shown, game goes on'));
+    await page.close();
+  });
+
+  test('stored settings stay across reloads; a damaged stored file is set aside and logged', async () => {
+    const page = await web.openPage(browser);
+    await page.goto(`${server.url}?scene=Level1`);
+    const kept = '{"diamond": 42, "level": 1}';
+    await page.evaluate((text) => { localStorage.clear(); localStorage.setItem('retinue/settings.json', text); }, kept);
+    await page.reload();
+    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => localStorage.getItem('retinue/settings.json')), kept);
+
+    await page.evaluate(() => localStorage.setItem('retinue/settings.json', '{"diamond": 4'));
+    page.lines = [];
+    await page.reload();
+    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+    const stored = await page.evaluate(() => ({
+      file: localStorage.getItem('retinue/settings.json'),
+      aside: localStorage.getItem('retinue/settings.json.damaged-1'),
+    }));
+    assert.equal(stored.aside, '{"diamond": 4');
+    assert.notEqual(stored.file, '{"diamond": 4');
+    assert.ok(page.lines.some((l) => /settings: .*settings\.json is damaged .*kept as .*damaged-1/.test(l)), page.lines.join('\n'));
+    assert.equal(await textOf(page), '');
+    await page.evaluate(() => localStorage.clear());
+    await page.close();
+  });
+});
+
+async function textOf(page) {
+  return web.textOf(page, 'error');
+}
