@@ -24,9 +24,13 @@ function nativeClosingLine() {
   return out.trim().split('\n').pop();
 }
 
-describe('the page in headless Chromium', { skip: skip || false }, () => {
+// Each test is reported as skipped, with the reason, where the browser tests cannot run.
+const it = (name, fn) => test(name, { skip: skip || false }, fn);
+
+describe('the page in headless Chromium', () => {
   let server, browser;
   before(async () => {
+    if (skip) return;
     server = await web.serve();
     browser = await web.launch();
   });
@@ -35,7 +39,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     server?.close();
   });
 
-  test('a scripted Level1 run writes the closing line `retinue run` writes, within the size and start-up limits', async (t) => {
+  it('a scripted Level1 run writes the closing line `retinue run` writes, within the size and start-up limits', async (t) => {
     const page = await web.openPage(browser);
     const before = server.served();
     await page.goto(`${server.url}?${level1Win}`);
@@ -52,7 +56,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     await page.close();
   });
 
-  test('the picture of a scripted run shows the track and the crowd', async (t) => {
+  it('the picture of a scripted run shows the track and the crowd', async (t) => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?${level1Win}&at=6`);  // the crowd at its largest, twenty
     await page.waitForFunction(() => window.retinueStoppedAt > 0, { timeout: 60000 });
@@ -71,7 +75,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     await page.close();
   });
 
-  test('an address the page cannot play says why on the page', async () => {
+  it('an address the page cannot play says why on the page', async () => {
     const cases = [
       ['scene=Level1&input=../README.md', /not a path under content/],
       ['scene=Level1&input=/etc/passwd', /not a path under content/],
@@ -88,7 +92,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     }
   });
 
-  test('a mouse drag moves the queen, and the first touch starts the sound', async () => {
+  it('a mouse drag moves the queen, and the first touch starts the sound', async () => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?scene=Level1`);
     await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
@@ -110,7 +114,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     await page.close();
   });
 
-  test('a hidden tab pauses the game and a shown one goes on', async () => {
+  it('a hidden tab pauses the game and a shown one goes on', async () => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?scene=Level1`);
     await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 5, { timeout: 30000 });
@@ -130,7 +134,7 @@ describe('the page in headless Chromium', { skip: skip || false }, () => {
     await page.close();
   });
 
-  test('stored settings stay across reloads; a damaged stored file is set aside and logged', async () => {
+  it('stored settings stay across reloads; a damaged stored file is set aside and logged', async () => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?scene=Level1`);
     const kept = '{"diamond": 42, "level": 1}';

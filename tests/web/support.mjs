@@ -12,6 +12,7 @@ export const width = 540, height = 960;
 
 // Why the browser tests cannot run here, or null when they can.
 export function missing() {
+  if (process.env.RETINUE_WEB_SKIP) return process.env.RETINUE_WEB_SKIP;
   if (!fs.existsSync(chromiumPath)) return `no Chromium at ${chromiumPath} (Debian's chromium package)`;
   if (!fs.existsSync(path.join(site, 'retinue.wasm'))) return 'no build/web/ (./scripts/web.sh --no-serve builds it)';
   return null;
