@@ -92,26 +92,42 @@ describe('the page in headless Chromium', () => {
     }
   });
 
-  it('a mouse drag moves the queen, and the first touch starts the sound', async () => {
-    const page = await web.openPage(browser);
-    await page.goto(`${server.url}?scene=Level1`);
-    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
-    const start = await web.report(page, '/Rig/Queen');
-    assert.equal(await page.evaluate(() => window.retinueAudio.context), null, 'no sound before the first touch');
-    await page.mouse.move(270, 700);
-    await page.mouse.down();
-    for (let i = 1; i <= 10; ++i) {
-      await page.mouse.move(270 + 15 * i, 700);
-      await new Promise((r) => setTimeout(r, 50));
+  it('a mouse or finger drag moves the queen its way, and the first touch starts the sound', async () => {
+    const drags = {
+      mouse: async (page, dx) => {
+        await page.mouse.move(270, 700);
+        await page.mouse.down();
+        for (let i = 1; i <= 10; ++i) {
+          await page.mouse.move(270 + (dx * i) / 10, 700);
+          await new Promise((r) => setTimeout(r, 50));
+        }
+        return () => page.mouse.up();
+      },
+      finger: async (page, dx) => {
+        const finger = await page.touchscreen.touchStart(270, 700);
+        for (let i = 1; i <= 10; ++i) {
+          await finger.move(270 + (dx * i) / 10, 700);
+          await new Promise((r) => setTimeout(r, 50));
+        }
+        return () => finger.end();
+      },
+    };
+    for (const [device, dx] of [['mouse', 150], ['mouse', -150], ['finger', 150], ['finger', -150]]) {
+      const page = await web.openPage(browser);
+      await page.goto(`${server.url}?scene=Level1`);
+      await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+      const start = await web.report(page, '/Rig/Queen');
+      assert.equal(await page.evaluate(() => window.retinueAudio.context), null, 'no sound before the first touch');
+      const release = await drags[device](page, dx);
+      await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 60, { timeout: 30000 });
+      const moved = await web.report(page, '/Rig/Queen');
+      await release();
+      const how = `${device} by ${dx}: queen x ${start[0]} -> ${moved[0]}`;
+      assert.ok(Math.sign(moved[0] - start[0]) === Math.sign(dx) && Math.abs(moved[0] - start[0]) > 0.5, how);
+      assert.ok(moved[2] > start[2], `queen walks on: z ${start[2]} -> ${moved[2]}`);
+      assert.equal(await page.evaluate(() => window.retinueAudio.context.state), 'running', device);
+      await page.close();
     }
-    await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 60, { timeout: 30000 });
-    const moved = await web.report(page, '/Rig/Queen');
-    await page.mouse.up();
-    assert.ok(moved[0] > start[0] + 0.5, `queen x ${start[0]} -> ${moved[0]}`);
-    assert.ok(moved[2] > start[2], `queen walks on: z ${start[2]} -> ${moved[2]}`);
-    assert.equal(await page.evaluate(() => window.retinueAudio.context.state), 'running');
-
-    await page.close();
   });
 
   it('a hidden tab pauses the game and a shown one goes on', async () => {
