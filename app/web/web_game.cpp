@@ -76,7 +76,7 @@ bool WebGame::start(std::string& error) {
         pf::Engine& engine = session_->engine();
         if (!scripted_) engine.setSettings(std::make_unique<BrowserSettings>(kStorageFolder, engine.log));
         engine.setSoundOutput(std::make_unique<WebSound>());
-        pointer_ = std::make_unique<WebPointer>(engine.input);
+        if (!scripted_) pointer_ = std::make_unique<WebPointer>(engine.input);  // a script alone plays a scripted run
         session_->setScript(std::move(script));
         fitCanvas();
         session_->start(page_.scene.empty() ? defaultScene(session_->options().contentDir) : page_.scene);
@@ -95,8 +95,9 @@ void WebGame::fitCanvas() {
     if (w != width_ || h != height_ || !drawn_) emscripten_set_canvas_element_size("#canvas", w, h);
     width_ = w;
     height_ = h;
+    if (scripted_) return;  // the script's pixels are those of `retinue run`'s screen
     pointer_->setScale(float(w / std::max(cssW, 1.0)), float(h / std::max(cssH, 1.0)));
-    if (!scripted_) session_->engine().input.setScreenSize(w, h);
+    session_->engine().input.setScreenSize(w, h);
 }
 
 void WebGame::tick() {

@@ -126,6 +126,8 @@ describe('the page in headless Chromium', () => {
       assert.ok(Math.sign(moved[0] - start[0]) === Math.sign(dx) && Math.abs(moved[0] - start[0]) > 0.5, how);
       assert.ok(moved[2] > start[2], `queen walks on: z ${start[2]} -> ${moved[2]}`);
       assert.equal(await page.evaluate(() => window.retinueAudio.context.state), 'running', device);
+      // Walking on reaches the first gate, whose sound the page plays through Web Audio.
+      if (device === 'mouse' && dx > 0) await page.waitForFunction(() => window.retinueAudio.played > 0, { timeout: 20000 });
       await page.close();
     }
   });
