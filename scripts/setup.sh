@@ -9,7 +9,11 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
 )
-if [ "${1:-}" = web ]; then packages+=(emscripten chromium); fi
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten chromium)
+  # npm installs the browser test's driver; some machines' Node.js brings its own npm.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
