@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/desktop/texel_rows.h"
+
 namespace app::gfx {
 
 InstanceTexture::~InstanceTexture() {
@@ -53,28 +55,15 @@ void InstanceTexture::reserve(std::size_t texels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-// At most three uploads: the rest of the first row, the whole rows, the start of the last row.
 void InstanceTexture::write(std::size_t firstTexel, const void* texels, std::size_t count) {
-    if (count == 0) return;
     glBindTexture(GL_TEXTURE_2D, texture_);
     const auto* bytes = static_cast<const unsigned char*>(texels);
-    auto upload = [&](std::size_t at, std::size_t width, std::size_t rows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(at % kWidth), GLint(at / kWidth), GLsizei(width), GLsizei(rows),
-                        GL_RGBA, GL_FLOAT, bytes);
-        bytes += width * rows * kTexelBytes;
-    };
-    std::size_t at = firstTexel, left = count;
-    if (const std::size_t head = std::min(left, (kWidth - at % kWidth) % kWidth); head > 0) {
-        upload(at, head, 1);
-        at += head;
-        left -= head;
+    for (const TexelRect& r : texelRows(firstTexel, count, kWidth)) {
+        if (r.width == 0) break;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, GLint(r.x), GLint(r.y), GLsizei(r.width), GLsizei(r.rows), GL_RGBA, GL_FLOAT,
+                        bytes);
+        bytes += r.width * r.rows * kTexelBytes;
     }
-    if (const std::size_t rows = left / kWidth; rows > 0) {
-        upload(at, kWidth, rows);
-        at += rows * kWidth;
-        left -= rows * kWidth;
-    }
-    if (left > 0) upload(at, left, 1);
 }
 
 void InstanceTexture::bind(unsigned unit) const {
