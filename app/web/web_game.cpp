@@ -20,7 +20,6 @@ constexpr double kScriptFrame = 1.0 / 60;  // as `retinue run`'s default frame t
 constexpr double kGiveUpSeconds = 600;     // as `retinue run --until-result`
 constexpr double kScriptBudgetMs = 25;     // frames played per tick of a scripted run
 constexpr int kScriptScreenW = 1080, kScriptScreenH = 1920;  // the scripts' pixels, as `retinue run`
-constexpr double kHighestPixelRatio = 2;   // sharper costs fill rate for little
 constexpr const char* kStorageFolder = "/retinue";
 constexpr std::size_t kTicksKept = 120;
 
@@ -47,19 +46,8 @@ std::string dumped(const nlohmann::ordered_json& j) {
 WebGame::WebGame(PageOptions page) : page_(std::move(page)), scripted_(!page_.input.empty()) {}
 
 bool WebGame::start(std::string& error) {
-    EmscriptenWebGLContextAttributes a;
-    emscripten_webgl_init_context_attributes(&a);
-    a.majorVersion = 2;
-    a.minorVersion = 0;
-    a.alpha = EM_FALSE;
-    a.depth = EM_TRUE;
-    a.stencil = EM_FALSE;
-    a.antialias = EM_FALSE;  // a software rasteriser pays for every sample
-    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &a);
-    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
-        error = "this browser gives no WebGL 2 context";
-        return false;
-    }
+    canvas_ = WebCanvas::open("#canvas", error);
+    if (!canvas_) return false;
     if (!front_.init(error)) return false;
     try {
         std::vector<ScriptEvent> script;
@@ -88,16 +76,10 @@ bool WebGame::start(std::string& error) {
 }
 
 void WebGame::fitCanvas() {
-    double cssW = 0, cssH = 0;
-    emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-    const double ratio = std::min(emscripten_get_device_pixel_ratio(), kHighestPixelRatio);
-    const int w = std::max(1, int(std::lround(cssW * ratio))), h = std::max(1, int(std::lround(cssH * ratio)));
-    if (w != width_ || h != height_ || !drawn_) emscripten_set_canvas_element_size("#canvas", w, h);
-    width_ = w;
-    height_ = h;
+    canvas_->fit();
     if (scripted_) return;  // the script's pixels are those of `retinue run`'s screen
-    pointer_->setScale(float(w / std::max(cssW, 1.0)), float(h / std::max(cssH, 1.0)));
-    session_->engine().input.setScreenSize(w, h);
+    pointer_->setScale(canvas_->scaleX(), canvas_->scaleY());
+    session_->engine().input.setScreenSize(canvas_->width(), canvas_->height());
 }
 
 void WebGame::tick() {
@@ -182,8 +164,8 @@ void WebGame::playMeasuredFrame() {
 void WebGame::reportFrameTimes() {
     nlohmann::ordered_json out;
     out["frames"] = session_->frames();
-    out["width"] = width_;
-    out["height"] = height_;
+    out["width"] = canvas_->width();
+    out["height"] = canvas_->height();
     out["meanMs"] = measuredMs_ / double(std::max<std::uint64_t>(session_->frames(), 1));
     out["worstMs"] = worstMs_;
     out["firstMs"] = firstMs_;
@@ -193,7 +175,7 @@ void WebGame::reportFrameTimes() {
 }
 
 void WebGame::draw(float realSeconds) {
-    front_.draw(session_->engine(), width_, height_, realSeconds);
+    front_.draw(session_->engine(), canvas_->width(), canvas_->height(), realSeconds);
     if (!drawn_) markFirstFrame();
     drawn_ = true;
 }

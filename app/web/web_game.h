@@ -11,6 +11,7 @@
 #include "app/desktop/front_end.h"
 #include "app/session.h"
 #include "app/web/page_options.h"
+#include "app/web/web_canvas.h"
 #include "app/web/web_pointer.h"
 
 namespace app::web {
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<Session> session_;
     FrontEnd front_;
     std::unique_ptr<WebPointer> pointer_;
-    int width_ = 540, height_ = 960;
+    std::unique_ptr<WebCanvas> canvas_;
     double lastTick_ = -1;
     bool hidden_ = false, reported_ = false, stopped_ = false, drawn_ = false;
     std::vector<double> tickMs_;  // the last ticks' lengths, for the frame time figure
