@@ -18,7 +18,7 @@ namespace {
 constexpr float kLongestFrame = 0.1f;    // a stall (a slow tab) must not leap the game ahead
 constexpr double kScriptFrame = 1.0 / 60;  // as `retinue run`'s default frame time
 constexpr double kGiveUpSeconds = 600;     // as `retinue run --until-result`
-constexpr double kScriptBudgetMs = 25;     // frames played per tick of a scripted run
+constexpr double kScriptBudgetMs = 25;     // how long one tick of a scripted run plays frames
 constexpr int kScriptScreenW = 1080, kScriptScreenH = 1920;  // the scripts' pixels, as `retinue run`
 constexpr const char* kStorageFolder = "/retinue";
 constexpr std::size_t kTicksKept = 120;
@@ -32,8 +32,7 @@ EM_JS(void, markFirstFrame, (), { window.retinueFirstFrameAt = performance.now()
 
 void logLine(std::string_view line) {
     const std::string text(line);
-    EM_ASM({ (window.retinueLog = window.retinueLog || []).push(UTF8ToString($0)); console.log(UTF8ToString($0)); },
-           text.c_str());
+    EM_ASM({ console.log(UTF8ToString($0)); }, text.c_str());
 }
 
 std::string dumped(const nlohmann::ordered_json& j) {
