@@ -35,9 +35,12 @@ void tick(void*) { game->tick(); }
 
 }  // namespace
 
+// What the page's scripts and tests may ask the running game (Module.ccall).
 extern "C" {
 
+// Frames played so far.
 EMSCRIPTEN_KEEPALIVE double retinue_frames() { return game ? double(game->session().frames()) : 0; }
+// The mean time between the page's last ticks, in milliseconds.
 EMSCRIPTEN_KEEPALIVE double retinue_frame_ms() { return game ? game->meanFrameMs() : 0; }
 // What `retinue run --report WHAT` would say now, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* retinue_report(const char* what) {
