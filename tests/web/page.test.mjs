@@ -111,8 +111,26 @@ describe('the page in headless Chromium', () => {
         }
         return () => finger.end();
       },
+      // A second finger that lands later and drags the other way is not the pointer.
+      'two fingers': async (page, dx) => {
+        const first = await page.touchscreen.touchStart(270, 700);
+        const second = await page.touchscreen.touchStart(270, 500);
+        for (let i = 1; i <= 10; ++i) {
+          await first.move(270 + (dx * i) / 10, 700);
+          await new Promise((r) => setTimeout(r, 30));
+        }
+        for (let i = 1; i <= 10; ++i) {
+          await second.move(270 - (dx * i) / 5, 500);
+          await new Promise((r) => setTimeout(r, 30));
+        }
+        return async () => {
+          await second.end();
+          await first.end();
+        };
+      },
     };
-    for (const [device, dx] of [['mouse', 150], ['mouse', -150], ['finger', 150], ['finger', -150]]) {
+    const cases = [['mouse', 150], ['mouse', -150], ['finger', 150], ['finger', -150], ['two fingers', 150]];
+    for (const [device, dx] of cases) {
       const page = await web.openPage(browser);
       await page.goto(`${server.url}?scene=Level1`);
       await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
