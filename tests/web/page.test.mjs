@@ -170,32 +170,54 @@ describe('the page in headless Chromium', () => {
     await page.close();
   });
 
-  it('stored settings stay across reloads; a damaged stored file is set aside and logged', async () => {
+  it('progress stays across reloads; a damaged stored file is set aside and logged', async () => {
     const page = await web.openPage(browser);
-    await page.goto(`${server.url}?scene=Level1`);
-    const kept = '{"diamond": 42, "level": 1}';
-    await page.evaluate((text) => { localStorage.clear(); localStorage.setItem('retinue/settings.json', text); }, kept);
-    await page.reload();
-    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
-    assert.equal(await page.evaluate(() => localStorage.getItem('retinue/settings.json')), kept);
+    await page.goto(server.url);
+    // The game from its start, as a player opens it: the Start scene reads the stored progress
+    // and opens the level it names, whose screen starts from the stored balance.
+    const open = async () => {
+      page.lines = [];
+      await page.reload();
+      await page.waitForFunction(
+        () => JSON.parse(Module.ccall('retinue_report', 'string', ['string'], ['/UI:UIManager.startDiamond'])) !== null,
+        { timeout: 30000 });
+      return web.report(page, '/UI:UIManager.startDiamond');
+    };
+    const stored = async () => JSON.parse(await page.evaluate(() => localStorage.getItem('retinue/settings.json')));
+    await page.evaluate(() => { localStorage.clear(); localStorage.setItem('retinue/settings.json', '{"diamond": 1000, "level": 1}'); });
+    assert.equal(await open(), 1000);
+    assert.ok(page.lines.includes('Level to Use: 1'), page.lines.join('\n'));
+    // Walked through holding a little to the left, Level1 is won; the win stores the progress.
+    await page.mouse.move(270, 750);
+    await page.mouse.down();
+    for (let i = 1; i <= 10; ++i) {
+      await page.mouse.move(270 - 6 * i, 750);
+      await new Promise((r) => setTimeout(r, 30));
+    }
+    await page.waitForFunction(() => document.getElementById('result').textContent, { timeout: 60000 });
+    await page.mouse.up();
+    const won = JSON.parse(await web.textOf(page, 'result'));
+    assert.equal(won.result, 'win');
+    assert.ok(won.diamonds >= 1000, `balance ${won.diamonds}`);
+    const kept = await stored();
+    assert.equal(kept.diamond, won.diamonds);
+    assert.equal(kept.level, 2);
+    assert.equal(await open(), won.diamonds);
+    assert.ok(page.lines.includes('Level to Use: 2'), page.lines.join('\n'));
 
     await page.evaluate(() => localStorage.setItem('retinue/settings.json', '{"diamond": 4'));
     page.lines = [];
     await page.reload();
     await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
-    const stored = await page.evaluate(() => ({
+    const damaged = await page.evaluate(() => ({
       file: localStorage.getItem('retinue/settings.json'),
       aside: localStorage.getItem('retinue/settings.json.damaged-1'),
     }));
-    assert.equal(stored.aside, '{"diamond": 4');
-    assert.notEqual(stored.file, '{"diamond": 4');
+    assert.equal(damaged.aside, '{"diamond": 4');
+    assert.notEqual(damaged.file, '{"diamond": 4');
     assert.ok(page.lines.some((l) => /settings: .*settings\.json is damaged .*kept as .*damaged-1/.test(l)), page.lines.join('\n'));
-    assert.equal(await textOf(page), '');
+    assert.equal(await web.textOf(page, 'error'), '');
     await page.evaluate(() => localStorage.clear());
     await page.close();
   });
 });
-
-async function textOf(page) {
-  return web.textOf(page, 'error');
-}
