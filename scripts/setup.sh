@@ -14,8 +14,10 @@ if [ "${1:-}" = web ]; then
   # npm installs the browser test's driver; some machines' Node.js brings its own npm.
   command -v npm >/dev/null || packages+=(npm)
 fi
+# The fuzz targets' compiler (scripts/fuzz.sh); without it the tests still run, unfuzzed.
+optional=(clang-16 libclang-rt-16-dev)
 missing=()
-for p in "${packages[@]}"; do
+for p in "${packages[@]}" "${optional[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -23,4 +25,6 @@ echo "setup: installing ${missing[*]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${packages[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${optional[@]}" ||
+  echo "setup: ${optional[*]} could not be installed; the fuzz targets will be skipped"

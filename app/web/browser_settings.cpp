@@ -15,7 +15,7 @@ EM_JS(void, restoreStoredFiles, (const char* folderText), {
             const key = localStorage.key(i);
             if (!key.startsWith("retinue/")) continue;
             const name = key.substring(8);
-            if (name.length == 0 || name.includes("/")) continue;
+            if (name.length == 0 || name.includes("/") || name.includes(".tmp-")) continue;
             FS.writeFile(folder + "/" + name, localStorage.getItem(key));
         }
     } catch (e) {
@@ -28,7 +28,9 @@ EM_JS(void, restoreStoredFiles, (const char* folderText), {
 EM_JS(void, mirrorStoredFiles, (const char* folderText), {
     const folder = UTF8ToString(folderText);
     try {
-        const names = FS.readdir(folder).filter(n => n.startsWith("settings.json"));
+        // A save's temporary file is renamed over the file before this runs; one left by a
+        // failed save is not progress.
+        const names = FS.readdir(folder).filter(n => n.startsWith("settings.json") && !n.includes(".tmp-"));
         for (const name of names) localStorage.setItem("retinue/" + name, FS.readFile(folder + "/" + name, {encoding: "utf8"}));
         const stale = [];
         for (let i = 0; i < localStorage.length; ++i) {
@@ -43,16 +45,22 @@ EM_JS(void, mirrorStoredFiles, (const char* folderText), {
 
 }  // namespace
 
-BrowserSettings::BrowserSettings(const std::string& folder, const pf::Log& log) : folder_(folder) {
+BrowserSettings::BrowserSettings(const std::string& folder, const pf::Log& log, pf::SettingRules rules)
+    : folder_(folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     restoreStoredFiles(folder_.c_str());
-    file_ = std::make_unique<pf::FileSettings>(folder_, log);
+    file_ = std::make_unique<pf::FileSettings>(folder_, log, std::move(rules));
     mirror();  // a damaged file moved aside on reading is moved aside in storage too
 }
 
 void BrowserSettings::setInt(std::string_view key, int value) {
     file_->setInt(key, value);
+    mirror();
+}
+
+void BrowserSettings::setBool(std::string_view key, bool value) {
+    file_->setBool(key, value);
     mirror();
 }
 

@@ -11,6 +11,7 @@
 #include "app/step_timing.h"
 #include "app/web/browser_settings.h"
 #include "app/web/web_sound.h"
+#include "game/meta/stored_progress.h"
 
 namespace app::web {
 namespace {
@@ -61,7 +62,7 @@ bool WebGame::start(std::string& error) {
         if (scripted_) so.screenWidth = kScriptScreenW, so.screenHeight = kScriptScreenH;
         session_ = std::make_unique<Session>(std::move(so));
         pf::Engine& engine = session_->engine();
-        if (!scripted_) engine.setSettings(std::make_unique<BrowserSettings>(kStorageFolder, engine.log));
+        if (!scripted_) engine.setSettings(std::make_unique<BrowserSettings>(kStorageFolder, engine.log, game::storedSettingRules()));
         engine.setSoundOutput(std::make_unique<WebSound>());
         if (!scripted_) pointer_ = std::make_unique<WebPointer>(engine.input);  // a script alone plays a scripted run
         session_->setScript(std::move(script));

@@ -9,7 +9,11 @@
 //   queen_roster.cpp             spawning, ring cursor, refresh / reset / jump of the crowd
 //   queen_dispatch.cpp           the tag dispatch and the reactions of no obstacle of their own
 //   queen_gates.cpp              the gate reaction and MultiplyMe
-//   queen_later_encounters.cpp   walls, bridges, swing, boss and pyramid
+//   queen_walls.cpp              the wall reaction and DelegateTembok
+//   queen_bridges.cpp            the bridge reactions, the feeding step and the red gate
+//   queen_swing.cpp              boarding, swinging and leaving a swing
+//   game/finale/queen_boss_merge.cpp, queen_boss_kick.cpp   the boss merge, tap and kick
+//   game/finale/queen_pyramid.cpp            the pyramid finish
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -30,6 +34,7 @@ class AudioManager;
 class UIManager;
 class BridgeController;
 class CrowdController;
+class ZMover;
 
 class QueenHandler : public pf::Component {
 public:
@@ -38,6 +43,8 @@ public:
     // Game states.
     static constexpr int kRunning = 0, kAwaitingKick = 1, kKicking = 2, kSwinging = 3, kBoarding = 4;
     static constexpr int kPoolSize = 100;
+    // Below this height the queen has fallen off the track.
+    static constexpr float kFallLine = -0.5f;
 
     // ---- fields, in the order the level designers know them ----
     const pf::Blueprint* PrefabCrowd = nullptr;   // the crowd member template
@@ -132,30 +139,55 @@ public:
     void ReactToSawStand(pf::BoxVolume& other);
     void ReactToNothing(pf::BoxVolume& other);
 
-    // ---- later encounters (queen_later_encounters.cpp) ----
-    void ReactToFinish(pf::BoxVolume& other);
+    // ---- the swing (queen_swing.cpp) ----
+    // Boards the swing of this trigger (once: the trigger goes off); a queen already falling
+    // below the track is not caught.
     void ReactToSwing(pf::BoxVolume& other);
+    // Lets go and hops down, on a swing or not; met while falling into a gap, it does nothing.
     void ReactToExitSwing(pf::BoxVolume& other);
-    void ReactToWall(pf::BoxVolume& other);
-    void ReactToBridgeOut(pf::BoxVolume& other);
-    void ReactToBridgeMark(pf::BoxVolume& other);
-    void ReactToBridgeIn(pf::BoxVolume& other);
-    void ReactToBridge(pf::BoxVolume& other);
-    void ReactToBossFight2(pf::BoxVolume& other);
-    void ReactToRedGateBridge(pf::BoxVolume& other);
-    void ReactToBridgeInEnded(pf::BoxVolume& other);
-    void KickStateStep();
     void SwingStep();
-    void UpSizingStep();
-    void BridgeFeedingStep();
-    pf::Routine DelegateTembok(pf::BoxVolume* other);
     pf::Routine CreateHumanTrail();
     pf::Routine MoveParentToSwing();
     pf::Routine JumpQueen();
-    pf::Routine StartParticleQueen();
-    pf::Routine StartKick(int power);
+    void hangChain(pf::Vec3 queen, float queenXBefore);
+    void holdRigForSwing(bool hold);
+    bool fallingOffTrack() const;
+
+    // ---- walls (queen_walls.cpp) ----
+    void ReactToWall(pf::BoxVolume& other);
+    pf::Routine DelegateTembok(pf::BoxVolume* other);
+
+    // ---- bridges (queen_bridges.cpp) ----
+    void ReactToBridgeIn(pf::BoxVolume& other);
+    void ReactToBridgeInEnded(pf::BoxVolume& other);  // the approach's contact ends
+    void ReactToBridgeMark(pf::BoxVolume& other);
+    void ReactToBridge(pf::BoxVolume& other);
+    void ReactToBridgeOut(pf::BoxVolume& other);
+    void ReactToRedGateBridge(pf::BoxVolume& other);
+    void BridgeFeedingStep();
+
+    // ---- the boss merge (game/finale/queen_boss_merge.cpp) ----
+    // The first "BossFight2" contact only: stop, merge the whole crowd, start growing.
+    void ReactToBossFight2(pf::BoxVolume& other);
+    // A merged follower arrived: +0.1 in target size, at most 5; the easing restarts.
     void DoUpSize();
+    // While growing: ease towards 5 % past the target; 0.75 s after the last arrival, stop.
+    void UpSizingStep();
+    // The growth has settled: the true size, the bar's range, and the wait for the tap.
     void finishUpSize();
+    pf::Routine StartParticleQueen();
+    void reportMissingBossPieces();
+
+    // ---- the kick (game/finale/queen_boss_kick.cpp) ----
+    // Awaiting the tap: a press of this frame freezes the bar and starts the kick.
+    void KickStateStep();
+    pf::Routine StartKick(int power);
+    void kickTheThrone(float power);
+    float landingZ(bool gaveUp) const;
+
+    // ---- the pyramid finish (game/finale/queen_pyramid.cpp) ----
+    // Every "TriggerFinish" contact: the crowd stacked into rows, the queen lifted on top.
+    void ReactToFinish(pf::BoxVolume& other);
 
     // ---- closing sequences (game/finale/queen_closing_sequences.cpp) ----
     pf::Routine ShowLoseAnimation();
@@ -176,6 +208,7 @@ public:
 
     // The rig: the queen's parent, which carries ZMover.
     pf::SceneObject* rig() const;
+    ZMover* rigMover() const;  // the rig's forward motion, if there is a rig with one
     void playSound(int slot);
     static CrowdController* controllerOf(pf::SceneObject* member);
 };

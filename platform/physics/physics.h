@@ -1,7 +1,9 @@
 #pragma once
-// The physics of boxes: dynamic bodies fall, collide with solid boxes and rest on them;
-// trigger contacts begin and end between a trigger and any other box when at least one of
-// the two moves with a rigid body. Contacts are gathered per step and delivered after it.
+// The physics of boxes: dynamic bodies fall, collide with solid boxes whose collision layers
+// meet theirs (collision_layers.h) and rest on them, a stack from the ground up; trigger
+// contacts begin and end between a trigger and any other box when at least one of the two
+// moves with a rigid body. Contacts are gathered per step and delivered after it. A dynamic
+// body that nothing can move sleeps (rigid_body.h) and stands among the static boxes.
 //
 // Boxes and bodies register themselves when created and leave when destroyed. A box holds a
 // slot only while it can take part (enabled, on an active object): one that goes idle ends
@@ -36,6 +38,14 @@ public:
     Physics& operator=(const Physics&) = delete;
 
     Vec3 gravity{0, -9.81f, 0};
+    // A dynamic body never spins faster than this (degrees per second: 7 radians), so that
+    // a hard push far from its centre turns it over instead of whirling it.
+    float maxAngularSpeed = 401.07f;
+    // A dynamic body that has fallen below this height has left the level: it sleeps for good
+    // (until a force wakes it) instead of falling and being swept for ever.
+    float sleepBelowY = -60;
+    // How fast a body sliding or rolling on something below it slows down, per second.
+    float groundFriction = 2.5f, groundSpinFriction = 6;
 
     // A box that cannot take part now (disabled, on an inactive object) gets no slot.
     void add(BoxVolume* box);
@@ -69,9 +79,11 @@ private:
     void integrateBodies(float dt);
     void gatherBoxes();
     void gather(BoxSlot& slot, std::uint32_t index);
+    void wokenByMove(RigidBody& body);
     void findPairs();
     void resolveCollisions();
     void resolve(BoxSlot& moving, BoxSlot& against);
+    void settle(RigidBody& b, float dt);
     void updateContacts();
     void queue(const TouchingPair& pair, bool begin);
     void endContactsOf(std::uint32_t slot);

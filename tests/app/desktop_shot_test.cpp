@@ -2,9 +2,12 @@
 // writes a PNG; the pictures are checked for what should be where, by colour.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,8 @@
 
 #include "app/desktop/offscreen_canvas.h"
 #endif
+#include "tests/app/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -88,6 +93,7 @@ protected:
         fs::create_directories(dir_ / "content" / "sounds");
         std::ofstream(dir_ / "content" / "scenes" / "Stage.json") << kStage;
         std::ofstream(dir_ / "steer_right.txt") << kSteerRight;
+        std::ofstream(dir_ / "press.txt") << "0.5 down 270 700\n0.6 up 270 700\n";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -233,3 +239,104 @@ TEST(PlayWithoutDisplay, SaysSoAndNamesTheHeadlessRunner) {
 }
 
 }  // namespace
+
+// ---- walls and bridges, in the sample scenes of the real content ----
+
+const Rgb kBlockRed{0.86f, 0.42f, 0.32f}, kBlockOchre{0.95f, 0.72f, 0.36f}, kBlockPlum{0.72f, 0.3f, 0.38f};
+const Rgb kRail{0.55f, 0.35f, 0.2f};
+
+float blockShare(const Picture& p, Region r) {
+    return share(p, r, kBlockRed) + share(p, r, kBlockOchre) + share(p, r, kBlockPlum);
+}
+
+TEST_F(ShotTest, AWallStandsInFrontOfTheCrowdAndFliesApartWhenBroken) {
+    const std::string press = "--input " + quoted(std::string(RETINUE_CONTENT_DIR) + "/scripts/wall_sample.txt");
+    const Region wall{0.32f, 0.26f, 0.68f, 0.4f}, wallCrowd{0.35f, 0.42f, 0.65f, 0.55f};
+    const Region farLeft{0.0f, 0.1f, 0.2f, 0.3f}, farRight{0.8f, 0.1f, 1.0f, 0.3f};
+    const Picture intact = shot("WallSample", 1.6, press);
+    EXPECT_GE(blockShare(intact, wall), 0.6f) << "the wall's blocks in their colours ahead";
+    EXPECT_GE(share(intact, wallCrowd, kFollower), 0.02f) << "the crowd before it";
+    EXPECT_LT(blockShare(intact, farLeft) + blockShare(intact, farRight), 0.01f);
+    const Picture broken = shot("WallSample", 3.3, press);
+    EXPECT_GE(blockShare(broken, farLeft), 0.03f) << "blocks thrown out to the left";
+    EXPECT_GE(blockShare(broken, farRight), 0.03f) << "and to the right";
+}
+
+TEST_F(ShotTest, AHalfBuiltBridgeShowsItsRailsAndPlanksOfFollowers) {
+    const std::string press = "--input " + quoted(std::string(RETINUE_CONTENT_DIR) + "/scripts/bridge_sample.txt");
+    // Ahead of the crowd, along the right rail, where the planks lie.
+    const Region planks{0.5f, 0.45f, 0.62f, 0.55f};
+    const Region railLeft{0.33f, 0.47f, 0.45f, 0.7f}, railRight{0.55f, 0.47f, 0.67f, 0.7f};
+    const Picture before = shot("BridgeSample", 2.6, press);
+    const Picture building = shot("BridgeSample", 3.4, press);
+    EXPECT_LT(share(before, planks, kFollower), 0.005f) << "nothing there before the queen feeds it";
+    EXPECT_GE(share(building, planks, kFollower), 0.02f) << "followers lying on the planks";
+    EXPECT_GE(share(building, railLeft, kRail), 0.01f);
+    EXPECT_GE(share(building, railRight, kRail), 0.01f);
+}
+
+// The boss arena once the crowd has merged: the strength bar stands beside the grown queen, its
+// fan red at the ends and green in the middle, its arrow swinging over it.
+TEST_F(ShotTest, TheStrengthBarIsOnScreenBesideTheGrownQueen) {
+    const std::string press = "--input " + quoted((dir_ / "press.txt").string());
+    const Picture p = shot("BossTrial", 8.2, press);
+    const Region bar{0.15f, 0.15f, 0.55f, 0.45f};
+    EXPECT_GE(share(p, bar, {0.9f, 0.2f, 0.2f}), 0.01f) << "the fan's red ends";
+    EXPECT_GE(share(p, bar, {0.2f, 0.85f, 0.3f}), 0.003f) << "the fan's green middle";
+    EXPECT_GE(share(p, {0.5f, 0.1f, 1.0f, 0.6f}, kSandboxQueen), 0.05f) << "the grown queen beside it";
+}
+
+// The pyramid of ten climbing the finish steps: followers one above the other, the queen on top.
+TEST_F(ShotTest, APyramidOfTenStandsOnTheStepsWithTheQueenOnTop) {
+    const std::string press = "--input " + quoted((dir_ / "press.txt").string());
+    const Picture p = shot("PyramidTrial", 4.4, press);
+    EXPECT_GE(share(p, {0.3f, 0.3f, 0.7f, 0.75f}, kFollower), 0.01f) << "followers in the middle";
+    EXPECT_GE(share(p, {0.3f, 0.1f, 0.7f, 0.3f}, kSandboxQueen), 0.003f) << "the queen above them";
+    EXPECT_LT(share(p, {0.3f, 0.75f, 0.7f, 1.0f}, kSandboxQueen), 0.001f) << "and not below";
+}
+
+// `retinue shot` plays the stored level but stores nothing, and it ends when it is told to.
+TEST_F(ShotTest, APictureOfALevelChangesNothingInTheDataFolder) {
+    testsupport::TempDir temp{"shotdata"};
+    const fs::path data = temp.path() / "data";
+    fs::create_directories(data);
+    const std::string before = "{\"level\": 27, \"diamond\": 94}\n";
+    std::ofstream(data / "settings.json") << before;
+    const fs::path press = temp.path() / "press.txt";
+    std::ofstream(press) << "0.1 down 270 700\n0.2 up 270 700\n";
+    const auto ran = app_test::runRetinue({"shot", "--scene", "Level5", "--at", "2", "--input", press.string(),
+                                           "--out", (temp.path() / "a.png").string(), "--data-dir", data.string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    std::ifstream in(data / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(data)) entries += e.path().filename() == "settings.json" ? 1 : 100;
+    EXPECT_EQ(entries, 1u);  // no analytics, no temporary file
+}
+
+TEST_F(ShotTest, ALongShotEndsOnSigterm) {
+    testsupport::TempDir temp{"shotdata"};
+    const fs::path data = temp.path() / "data";
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string out = (temp.path() / "never.png").string();
+        const std::string dir = data.string();
+        execl(RETINUE_BINARY, RETINUE_BINARY, "shot", "--scene", "Level1", "--at", "86000", "--out", out.c_str(),
+              "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 100 && done == 0; ++i) {
+        done = waitpid(child, &status, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "shot went on for 5 s after SIGTERM";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+}

@@ -73,7 +73,7 @@ TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
         std::ifstream in(kWinScript);
         std::ofstream out(script);
         for (std::string line; std::getline(in, line);)
-            if (line.find("1260") == std::string::npos) out << line << "\n";
+            if (line.find("1690") == std::string::npos) out << line << "\n";
     }
     const auto ran = play(folder("data"), {"--input", script.string()});
     ASSERT_EQ(ran.status, 0) << ran.err;
@@ -156,7 +156,8 @@ TEST_F(LevelFlow, ADamagedStoreStillPlaysAnExistingSceneAndIsLeftAsItWas) {
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.closing()["scene"], "Level1");
     EXPECT_EQ(said(ran, {"Level to Use: 1"}).size(), 1u);
-    EXPECT_NE(ran.out.find("Stored level -3 is below 1"), std::string::npos);
+    EXPECT_NE(ran.out.find("\"level\" is -3, expected a whole number from 1 to 2147483647; that key takes its default"),
+              std::string::npos) << ran.out;
     EXPECT_EQ(text(data / "settings.json"), before);
 }
 

@@ -16,6 +16,7 @@
 #include "game/meta/ui_manager.h"
 #include "platform/content/content_loader.h"
 #include "platform/physics/box_volume.h"
+#include "tests/game/level_session.h"
 
 namespace {
 
@@ -55,24 +56,10 @@ struct Span {
 
 class Levels : public ::testing::TestWithParam<LevelCase> {
 protected:
-    app::Session session{options()};
+    app::Session session{leveltest::quietOptions()};
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
-
-    Levels() { resetStatics(); }
-    ~Levels() override { resetStatics(); }
-    static void resetStatics() {
-        game::UIManager::level = 1;
-        game::UIManager::diamond = 0;
-        game::QueenHandler::activeBridge = nullptr;
-        game::QueenHandler::temporaryMinus = 0;
-    }
+    Levels() { leveltest::resetStatics(); }
+    ~Levels() override { leveltest::resetStatics(); }
 
     // The solid boxes of the objects named "Platform...", in world space along z, sorted.
     std::vector<Span> platformSpans(std::string& wrong) {

@@ -7,19 +7,12 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
+#include "tests/platform/physics_sim.h"
 
 using namespace pf;
+using namespace physicstest;
 
 namespace {
-
-// Logs "label: begin Other" / "label: end Other" into a shared journal.
-struct ContactRecorder : Component {
-    static constexpr const char* kTypeName = "ContactRecorder";
-    std::vector<std::string>* journal = nullptr;
-    std::string label;
-    void onContactBegin(BoxVolume& other) override { journal->push_back(label + ": begin " + other.object().name()); }
-    void onContactEnd(BoxVolume& other) override { journal->push_back(label + ": end " + other.object().name()); }
-};
 
 // Takes away every box that touches it, at once, and destroys that box's object.
 struct Shredder : Component {
@@ -29,40 +22,6 @@ struct Shredder : Component {
         other.object().remove(&other);
     }
 };
-
-// A tiny world: make boxes and bodies, step it, read the journal.
-struct Sim {
-    Engine e;
-    std::vector<std::string> journal;
-
-    BoxVolume& box(const char* name, Vec3 pos, Vec3 size, bool trigger, SceneObject* parent = nullptr) {
-        SceneObject& o = e.world.create(name, parent);
-        o.setPosition(pos);
-        auto* b = static_cast<BoxVolume*>(o.add(ComponentType::of<BoxVolume>()));
-        b->size = size;
-        b->isTrigger = trigger;
-        return *b;
-    }
-    RigidBody& body(SceneObject& o, bool kinematic, bool gravity = true) {
-        auto* b = static_cast<RigidBody*>(o.add(ComponentType::of<RigidBody>()));
-        b->isKinematic = kinematic;
-        b->useGravity = gravity;
-        return *b;
-    }
-    void record(SceneObject& o, std::string label) {
-        auto* r = o.add<ContactRecorder>();
-        r->journal = &journal;
-        r->label = std::move(label);
-    }
-    // One frame of exactly one physics step.
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) e.frame(GameTime::kPhysicsStep);
-    }
-};
-
-class PhysicsTest : public ::testing::Test, public Sim {};
-
-using Journal = std::vector<std::string>;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -19,9 +20,15 @@ const firstFrameMs = 3000;
 function nativeClosingLine() {
   const bin = process.env.RETINUE_BIN || path.join(web.root, 'build/release/app/retinue');
   if (!fs.existsSync(bin)) return null;
-  const out = execFileSync(bin, ['run', '--scene', 'Level1', '--input', path.join(web.root, 'content/scripts/level1_win.txt'),
-    '--until-result'], { encoding: 'utf8' });
-  return out.trim().split('\n').pop();
+  // From empty storage, as the page's scripted run.
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'retinue-web-'));
+  try {
+    const out = execFileSync(bin, ['run', '--scene', 'Level1', '--input', path.join(web.root, 'content/scripts/level1_win.txt'),
+      '--until-result', '--data-dir', dataDir], { encoding: 'utf8' });
+    return out.trim().split('\n').pop();
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
 }
 
 // Each test is reported as skipped, with the reason, where the browser tests cannot run.
