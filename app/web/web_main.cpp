@@ -45,7 +45,11 @@ EMSCRIPTEN_KEEPALIVE double retinue_frame_ms() { return game ? game->meanFrameMs
 // What `retinue run --report WHAT` would say now, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* retinue_report(const char* what) {
     static std::string text;
-    text = game ? app::readReport(game->session().engine().world, what).dump() : "null";
+    try {
+        text = game ? app::readReport(game->session().engine().world, what).dump() : "null";
+    } catch (const std::exception&) {
+        text = "null";  // a path that leads nowhere
+    }
     return text.c_str();
 }
 

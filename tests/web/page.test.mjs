@@ -82,6 +82,18 @@ describe('the page in headless Chromium', () => {
     await page.close();
   });
 
+  it('?bench times the simulation step', async (t) => {
+    const page = await web.openPage(browser);
+    await page.goto(`${server.url}?bench`);
+    await page.waitForFunction(() => document.getElementById('bench').textContent, { timeout: 60000 });
+    const bench = JSON.parse(await web.textOf(page, 'bench'));
+    t.diagnostic(`step: ${bench.msPerStep} ms over ${bench.frames} frames`);
+    assert.equal(bench.scene, 'Level1');
+    assert.ok(bench.frames > 0 && bench.frames % 10 === 0, `${bench.frames} frames`);  // ten whole runs
+    assert.ok(bench.msPerStep > 0);
+    await page.close();
+  });
+
   it('an address the page cannot play says why on the page', async () => {
     const cases = [
       ['scene=Level1&input=../README.md', /not a path under content/],
