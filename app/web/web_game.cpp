@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "app/run_report.h"
@@ -65,6 +66,8 @@ bool WebGame::start(std::string& error) {
         if (!scripted_) engine.setSettings(std::make_unique<BrowserSettings>(kStorageFolder, engine.log, game::storedSettingRules()));
         engine.setSoundOutput(std::make_unique<WebSound>());
         if (!scripted_) pointer_ = std::make_unique<WebPointer>(engine.input);  // a script alone plays a scripted run
+        // As `retinue run`: the frame time is chosen, so the physics steps of a frame are not capped.
+        if (scripted_) engine.time.maxStepsPerFrame = std::numeric_limits<int>::max();
         session_->setScript(std::move(script));
         fitCanvas();
         session_->start(page_.scene.empty() ? defaultScene(session_->options().contentDir) : page_.scene);
@@ -95,7 +98,8 @@ void WebGame::tick() {
         fitCanvas();
         if (scripted_ && page_.eachFrame) playMeasuredFrame();
         else if (scripted_) playScriptedFrames();
-        else playFrames(float(std::clamp(spent / 1000, 0.0, double(kLongestFrame))));
+        // The first tick, and the first after the tab was hidden, have no length of their own.
+        else playFrames(spent > 0 ? float(std::clamp(spent / 1000, 0.0, double(kLongestFrame))) : float(kScriptFrame));
     } catch (const std::exception& e) {
         fail(e.what());
     }
