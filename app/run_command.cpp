@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "app/bot_play.h"
 #include "app/run_report.h"
 #include "app/session.h"
 
@@ -25,6 +27,8 @@ struct RunOptions {
     std::string dataDir;
     std::string screen = "1080x1920";
     std::vector<std::string> reports;
+    std::string bot;     // a bot plays instead of the input script
+    std::string record;  // the input played is written here
 };
 
 constexpr double kDefaultSeconds = 10;
@@ -72,10 +76,20 @@ int run(const RunOptions& o) {
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
         Session s(std::move(so));
         pf::Engine& e = s.engine();
+        const std::vector<ScriptEvent> scripted = script;
         s.setScript(std::move(script));
         s.start(scene);
+        std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : makeBot(o.bot, o.seed);
+        std::optional<BotDriver> driver;
+        if (bot) driver.emplace(*bot, o.frameTime);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
-        while (!finished(s, e, o, limit)) s.step(float(o.frameTime));
+        while (!finished(s, e, o, limit)) {
+            if (driver) driver->beforeFrame(s);
+            s.step(float(o.frameTime));
+        }
+        if (!o.record.empty())
+            writeInputScript(o.record, driver ? driver->played() : scripted,
+                             "retinue run --scene " + scene + (bot ? " --bot " + o.bot : std::string()));
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
         std::cout << closingLine(s, e, o).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
@@ -116,6 +130,10 @@ void addRunCommand(CLI::App& cli, int& status) {
             return parseScreen(text, w, h) ? std::string() : std::string("expected WxH, like 1080x1920");
         });
     cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
+    cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
+        ->check(CLI::IsMember(botNames()))
+        ->excludes("--input");
+    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script");
     cmd->callback([o, &status] { status = run(*o); });
 }
 
