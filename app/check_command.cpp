@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/input_script.h"
+#include "app/layout_check.h"
 #include "app/session.h"
 #include "platform/content/content_loader.h"
 
@@ -36,7 +37,10 @@ std::vector<std::string> problemsOf(const fs::path& file, const fs::path& conten
         }
     }
     std::vector<std::string> out;
-    for (const auto& problem : pf::checkFile(componentRegistry(), file, contentDir)) out.push_back(problem.what());
+    for (const auto& problem : pf::checkFile(componentRegistry(), file, contentDir))
+        out.push_back(std::string(problem.what()) + " [" + pf::contentErrorSlug(problem.id()) + "]");
+    if (out.empty() && file.extension() == ".json" && file.parent_path().filename() == "scenes")
+        out = layoutProblems(file, file.parent_path().parent_path());
     return out;
 }
 
