@@ -4,6 +4,7 @@
 
 #include "app/balance.h"
 #include "app/check_command.h"
+#include "app/describe_command.h"
 #include "app/desktop/desktop_commands.h"
 #include "app/run_command.h"
 
@@ -17,6 +18,7 @@ int runCommandLine(int argc, char** argv) {
     addCheckCommand(cli, status);
     addDesktopCommands(cli, status);
     addBalanceCommand(cli, status);
+    addDescribeCommand(cli, status);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -59,7 +59,7 @@ nlohmann::ordered_json closingLine(const Session& s, pf::Engine& e, const RunOpt
     out["seconds"] = std::round(runTime(s, o) * 1e6) / 1e6;
     if (!o.reports.empty()) {
         nlohmann::ordered_json report = nlohmann::ordered_json::object();
-        for (const std::string& what : o.reports) report[what] = readReport(e.world, what);
+        for (const std::string& what : o.reports) report[what] = readReport(e, what, o.frameTime);
         out["report"] = report;
     }
     return out;
@@ -93,6 +93,10 @@ int run(const RunOptions& o) {
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
         std::cout << closingLine(s, e, o).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
+    } catch (const ReportError& e) {
+        std::cout.flush();
+        std::cerr << "retinue run: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "retinue run: " << e.what() << '\n';
@@ -129,7 +133,9 @@ void addRunCommand(CLI::App& cli, int& status) {
             int w = 0, h = 0;
             return parseScreen(text, w, h) ? std::string() : std::string("expected WxH, like 1080x1920");
         });
-    cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
+    cmd->add_option("--report", o->reports,
+                    "Add a value to the closing JSON: /Path (position), /Path:active|rotation|..., "
+                    "/Path:Component.field, or sounds");
     cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
         ->check(CLI::IsMember(botNames()))
         ->excludes("--input");
