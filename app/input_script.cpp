@@ -84,7 +84,7 @@ std::string formatInputScript(const std::vector<ScriptEvent>& events, const std:
         // Rounded down, so the event stays on the frame it was made in.
         const double seconds = std::floor(e.seconds * 1e6 + 1e-3) / 1e6;
         char line[96];
-        std::snprintf(line, sizeof line, "%.6f %s %g %g\n", seconds, kind, double(e.event.position.x),
+        std::snprintf(line, sizeof line, "%.6f %s %.9g %.9g\n", seconds, kind, double(e.event.position.x),
                       double(e.event.position.y));
         out << line;
     }
