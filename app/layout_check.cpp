@@ -56,13 +56,14 @@ std::string num(float v) {
 
 class Checker {
 public:
-    Checker(const std::string& file, pf::World& world) : file_(file), world_(world), pieces_(piecesOf(world)) {}
+    Checker(const std::string& file, pf::World& world, bool level)
+        : file_(file), world_(world), pieces_(piecesOf(world)), level_(level) {}
 
     std::vector<std::string> run() {
         const pf::SceneObject* queen = world_.findByTag("Queen");
         if (!queen) return {};
         startZ_ = queen->position().z;
-        finales();
+        if (level_) finales();
         endZ_ = trackEnd();
         crossed_ = crossings(pieces_);
         holes();
@@ -149,6 +150,7 @@ private:
     std::vector<Piece> pieces_;
     std::vector<std::pair<float, float>> crossed_;
     std::vector<std::string> problems_;
+    bool level_;
     float startZ_ = 0, endZ_ = 0;
 };
 
@@ -162,9 +164,12 @@ std::vector<std::string> layoutProblems(const fs::path& sceneFile, const fs::pat
     so.logSink = [](std::string_view) {};
     try {
         Session session(so);
-        session.start(sceneFile.stem().string());
+        const std::string scene = sceneFile.stem().string();
+        session.start(scene);
+        // A scene without a queen (the start scene) may load another at once: not a level.
+        if (!session.engine().world.findByTag("Queen")) return {};
         session.step(1.f / 60);
-        std::vector<std::string> out = Checker(sceneFile.string(), session.engine().world).run();
+        std::vector<std::string> out = Checker(sceneFile.string(), session.engine().world, scene.rfind("Level", 0) == 0).run();
         resetGameStatics();
         return out;
     } catch (const std::exception& e) {

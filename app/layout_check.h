@@ -4,7 +4,8 @@
 //
 //   track-hole       a stretch of track with no ground that no bridge, jump or swing crosses
 //   off-track        a piece that does not stand on the track
-//   finale-count     not exactly one finale (boss fight or pyramid finish)
+//   finale-count     a level ("Level..." scene) without exactly one finale (boss fight or
+//                    pyramid finish)
 //   gates-too-close  two gates side by side that one lane of the queen meets both of
 //
 // Each message reads `FILE: PLACE: what was found; expected ... [id]`.

@@ -65,7 +65,7 @@ TEST(LayoutCheck, EachFaultOfALevelIsNamedWithItsPlaceAndId) {
         SCOPED_TRACE(c.what);
         const testsupport::TempDir temp("layout");
         fs::create_directories(temp.path() / "content" / "scenes");
-        const fs::path scene = temp.path() / "content" / "scenes" / "Draft.json";
+        const fs::path scene = temp.path() / "content" / "scenes" / "Level1.json";
         std::ofstream(scene) << sceneOf(c.layout);
         const Ran r = runRetinue({"check", scene.string()});
         if (!*c.id) {
