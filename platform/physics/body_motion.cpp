@@ -1,4 +1,4 @@
-// Dynamic bodies: integrate, then push out of the solid boxes they sank into.
+// Dynamic bodies: settle or sleep, integrate, then push out of the solid boxes they sank into.
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -10,6 +10,11 @@
 namespace pf {
 
 namespace {
+
+// Still enough to sleep: below these speeds for kStepsToSleep steps in a row.
+constexpr float kSleepSpeed = 0.08f;   // units per second
+constexpr float kSleepSpin = 4;        // degrees per second
+constexpr std::uint8_t kStepsToSleep = 25;  // half a second of 0.02 s steps
 
 float& axisOf(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
@@ -32,7 +37,7 @@ Vec3 inertiaOf(const RigidBody& body) {
     return i;
 }
 
-void spin(RigidBody& b, float dt) {
+void spin(RigidBody& b, float dt, float maxRate) {
     const Vec3 torque = b.pendingTorque();
     if (torque.x != 0 || torque.y != 0 || torque.z != 0) {
         const Vec3 inertia = inertiaOf(b);
@@ -41,8 +46,12 @@ void spin(RigidBody& b, float dt) {
     }
     b.angularVelocity *= 1.f / (1.f + b.angularDrag * dt);
     freeze(b.angularVelocity, b.constraints, FreezeRotX);
-    const float rate = length(b.angularVelocity);
+    float rate = length(b.angularVelocity);
     if (rate <= 0) return;
+    if (rate > maxRate) {
+        b.angularVelocity *= maxRate / rate;
+        rate = maxRate;
+    }
     SceneObject& o = b.object();
     o.setRotation((Quat::axisAngle(b.angularVelocity / rate, rate * dt) * o.rotation()).normalized());
 }
@@ -57,6 +66,16 @@ void move(RigidBody& b, Vec3 gravity, float dt) {
     if (v.x != 0 || v.y != 0 || v.z != 0) b.object().moveWorld(v * dt);
 }
 
+bool isZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+
+// A sleeping body stays asleep until something could move it. Forces wake it as they come.
+bool stillAsleep(RigidBody& b) {
+    if (!b.isSleeping()) return false;
+    const bool letGo = (b.sleepState & RigidBody::SleepMask) == RigidBody::Held && b.constraints != FreezeAll;
+    if (letGo || !isZero(b.velocity) || !isZero(b.angularVelocity)) b.wakeUp();
+    return b.isSleeping();
+}
+
 }  // namespace
 
 void Physics::integrateBodies(float dt) {
@@ -64,12 +83,40 @@ void Physics::integrateBodies(float dt) {
         if (!b) continue;
         // The kind first: it sits in the body, while liveness needs the object too, and a
         // crowd's thousands of kinematic bodies then never reach for their objects here.
-        if (!b->isKinematic && b->live()) {
-            move(*b, gravity, dt);
-            spin(*b, dt);
+        if (!b->isKinematic && !stillAsleep(*b) && b->live()) {
+            settle(*b, dt);
+            if (!b->isSleeping()) {
+                move(*b, gravity, dt);
+                spin(*b, dt, maxAngularSpeed);
+            }
         }
         b->clearForces();
     }
+}
+
+// What the last step's contacts did to the body: friction where it lay on something, and
+// sleep once nothing can move it any more.
+void Physics::settle(RigidBody& b, float dt) {
+    if (b.constraints == FreezeAll && isZero(b.pendingForce()) && isZero(b.pendingTorque())) {
+        b.sleep(RigidBody::Held);
+        return;
+    }
+    if (b.object().position().y < sleepBelowY) {
+        b.sleep(RigidBody::Fallen);
+        return;
+    }
+    if (b.sleepState & RigidBody::Grounded) {
+        const float slide = 1.f / (1.f + groundFriction * dt);
+        b.velocity.x *= slide;
+        b.velocity.z *= slide;
+        b.angularVelocity *= 1.f / (1.f + groundSpinFriction * dt);
+        b.sleepState = RigidBody::Awake;
+    }
+    const bool still = lengthSquared(b.velocity) < kSleepSpeed * kSleepSpeed &&
+                       lengthSquared(b.angularVelocity) < kSleepSpin * kSleepSpin &&
+                       isZero(b.pendingForce()) && isZero(b.pendingTorque());
+    b.stillSteps = still ? static_cast<std::uint8_t>(b.stillSteps + 1) : 0;
+    if (b.stillSteps >= kStepsToSleep) b.sleep(RigidBody::Resting);
 }
 
 void Physics::resolveCollisions() {
@@ -81,6 +128,9 @@ void Physics::resolveCollisions() {
 // surface goes. Against another dynamic body each takes half the push and they share the
 // momentum along that axis.
 void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
+    const BoxVolume& boxA = *moving.box;
+    const BoxVolume& boxB = *against.box;
+    if (!layersMeet(boxA.layer, boxA.collidesWith, boxB.layer, boxB.collidesWith)) return;
     RigidBody& a = *moving.body;
     RigidBody* b = against.body && !against.body->isKinematic ? against.body : nullptr;
     // Earlier pushes this step may have moved either box.
@@ -96,12 +146,20 @@ void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
         if (axis < 0 || overlap < depth) axis = i, depth = overlap;
     }
     if (axis < 0) return;
+    // A body held on this axis, or asleep, gives nothing: the other takes the whole push. A
+    // sleeper pushed into wakes for the next step.
+    if (b && b->isSleeping()) {
+        if ((b->sleepState & RigidBody::SleepMask) != RigidBody::Held) b->wakeUp();
+        b = nullptr;
+    }
+    if (b && (b->constraints & (FreezePosX << axis))) b = nullptr;
     const float mid = axisOf(moving.lo, axis) + axisOf(moving.hi, axis);
     const float otherMid = axisOf(against.lo, axis) + axisOf(against.hi, axis);
     const float sign = mid < otherMid ? -1.f : 1.f;
     Vec3 push{};
     axisOf(push, axis) = sign * depth * (b ? 0.5f : 1.f);
     a.object().moveWorld(push);
+    if (axis == 1 && sign > 0) a.sleepState |= RigidBody::Grounded;
     float& va = axisOf(a.velocity, axis);
     if (!b) {
         if (va * sign < 0) va = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // A box-shaped volume of an object: centre and size in the object's own frame. Solid boxes
-// stop dynamic bodies; triggers only report contacts. A rotated box collides by its bounds.
-#include "platform/scene/component.h"
+// stop dynamic bodies (when their layers meet); triggers only report contacts. A rotated box
+// collides by its bounds.
 #include "platform/math/vec.h"
+#include "platform/physics/collision_layers.h"
+#include "platform/scene/component.h"
 
 namespace pf {
 
@@ -16,6 +18,9 @@ public:
     Vec3 size = Vec3::one();
     bool isTrigger = false;
     bool created = false;  // onCreated has run: from then on it holds a slot whenever it can take part
+    // Solid boxes only: its layer and the layers it collides with (see collision_layers.h).
+    CollisionLayer layer;
+    LayerMask collidesWith;
 
     void onCreated() override;
     void onDestroyed() override;

@@ -163,10 +163,21 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
     }
     slot.body = cachedBodyOf(slot, state_->bodiesVersion);
     slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
+    // A sleeping body's solid box stands like one without a body until the body wakes.
+    const bool asleep = slot.body && !slot.body->isKinematic && slot.body->isSleeping();
     if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
-    else if (!slot.body) slot.wanted = ListStaticSolids;
+    else if (!slot.body || asleep) slot.wanted = ListStaticSolids;
     else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
-    if (refreshBounds(slot, *box) && !slot.body) state_->staticMoved = true;
+    if (!refreshBounds(slot, *box)) return;
+    if (!slot.body) state_->staticMoved = true;
+    else if (asleep) wokenByMove(*slot.body);
+}
+
+// A sleeper that the game moved (a rig carried on by its mover) must fall again where it
+// now stands; one held on every axis stays asleep where it was put.
+void Physics::wokenByMove(RigidBody& body) {
+    if ((body.sleepState & RigidBody::SleepMask) != RigidBody::Held) body.wakeUp();
+    state_->staticMoved = true;
 }
 
 }  // namespace pf

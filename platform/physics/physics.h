@@ -36,6 +36,14 @@ public:
     Physics& operator=(const Physics&) = delete;
 
     Vec3 gravity{0, -9.81f, 0};
+    // A dynamic body never spins faster than this (degrees per second: 7 radians), so that
+    // a hard push far from its centre turns it over instead of whirling it.
+    float maxAngularSpeed = 401.07f;
+    // A dynamic body that has fallen below this height has left the level: it sleeps for good
+    // (until a force wakes it) instead of falling and being swept for ever.
+    float sleepBelowY = -60;
+    // How fast a body sliding or rolling on something below it slows down, per second.
+    float groundFriction = 2.5f, groundSpinFriction = 6;
 
     // A box that cannot take part now (disabled, on an inactive object) gets no slot.
     void add(BoxVolume* box);
@@ -69,9 +77,11 @@ private:
     void integrateBodies(float dt);
     void gatherBoxes();
     void gather(BoxSlot& slot, std::uint32_t index);
+    void wokenByMove(RigidBody& body);
     void findPairs();
     void resolveCollisions();
     void resolve(BoxSlot& moving, BoxSlot& against);
+    void settle(RigidBody& b, float dt);
     void updateContacts();
     void queue(const TouchingPair& pair, bool begin);
     void endContactsOf(std::uint32_t slot);

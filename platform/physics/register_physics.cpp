@@ -8,7 +8,9 @@ void registerPhysicsComponents(Registry& reg) {
     reg.add<BoxVolume>()
         .field<&BoxVolume::center>("center")
         .field<&BoxVolume::size>("size")
-        .field<&BoxVolume::isTrigger>("isTrigger");
+        .field<&BoxVolume::isTrigger>("isTrigger")
+        .field<&BoxVolume::layer>("layer")
+        .field<&BoxVolume::collidesWith>("collidesWith");
     reg.add<RigidBody>()
         .field<&RigidBody::mass>("mass")
         .field<&RigidBody::drag>("drag")

@@ -1,6 +1,11 @@
 #pragma once
 // A rigid body: moved by physics unless kinematic. Forces and torques gather until the next
 // physics step. Constraints freeze single axes of position or rotation (world axes).
+//
+// A dynamic body falls asleep, and then costs the physics no more than a standing box, when
+// nothing can move it: held on every axis by its constraints, still for half a second, or
+// fallen far below everything (Physics::sleepBelowY). A force, a torque, a velocity written
+// by the game, a dynamic body pushing into it, or its constraints let go wake it.
 #include <cstdint>
 
 #include "platform/math/vec.h"
@@ -23,6 +28,9 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    // Physics' own: whether and why it sleeps, and how many steps it has been still.
+    std::uint8_t sleepState = 0;
+    std::uint8_t stillSteps = 0;
     Vec3 velocity{};
     Vec3 angularVelocity{};     // degrees per second about world axes
     int constraints = 0;        // Freeze bits
@@ -31,6 +39,12 @@ public:
     void addTorque(Vec3 torque);
     void addForceAtPosition(Vec3 force, Vec3 worldPoint);
     void clearForces() { force_ = {}; torque_ = {}; }
+
+    enum Sleep : std::uint8_t { Awake = 0, Resting = 1, Held = 2, Fallen = 3, SleepMask = 3, Grounded = 4 };
+    bool isSleeping() const { return (sleepState & SleepMask) != Awake; }
+    // Stops it where it is (velocities to zero) until something wakes it.
+    void sleep(Sleep why = Resting);
+    void wakeUp() { sleepState = Awake; stillSteps = 0; }
     Vec3 pendingForce() const { return force_; }
     Vec3 pendingTorque() const { return torque_; }
 

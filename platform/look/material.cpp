@@ -1,0 +1,58 @@
+#include "platform/look/material.h"
+
+namespace pf::detail {
+
+namespace {
+
+using nlohmann::json;
+
+bool colorFromJson(Color& c, const json& v) {
+    if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
+    float parts[4] = {1, 1, 1, 1};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) return false;
+        const double d = v[i].get<double>();
+        if (d < 0 || d > 1) return false;
+        parts[i] = static_cast<float>(d);
+    }
+    c = {parts[0], parts[1], parts[2], parts[3]};
+    return true;
+}
+
+constexpr const char* kExpected =
+    "a material: a colour [r, g, b] (each 0 to 1) or {\"color\": [r, g, b], \"texture\": NAME, "
+    "\"textureTiling\": [x, y]}";
+
+}  // namespace
+
+bool materialFromJson(Material& m, const json& value, std::string& error) {
+    error = kExpected;
+    if (value.is_array()) return colorFromJson(m.color, value);
+    if (!value.is_object()) return false;
+    for (const auto& [key, v] : value.items()) {
+        if (key == "color") {
+            if (!colorFromJson(m.color, v)) return false;
+        } else if (key == "texture") {
+            if (!v.is_string()) return false;
+            m.texture = Name(v.get_ref<const std::string&>());
+        } else if (key == "textureTiling") {
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+            m.textureTiling = {v[0].get<float>(), v[1].get<float>()};
+        } else {
+            error = "no key \"" + key + "\" in a material (color, texture, textureTiling)";
+            return false;
+        }
+    }
+    error.clear();
+    return true;
+}
+
+json materialToJson(const Material& m) {
+    json out = json::object();
+    out["color"] = json::array({m.color.r, m.color.g, m.color.b, m.color.a});
+    if (!m.texture.empty()) out["texture"] = m.texture.str();
+    out["textureTiling"] = json::array({m.textureTiling.x, m.textureTiling.y});
+    return out;
+}
+
+}  // namespace pf::detail
