@@ -110,7 +110,7 @@ void QueenHandler::FollowWithCameraAndCrowd() {
 }
 
 void QueenHandler::FallTest() {
-    if (object().position().y >= -0.5f || isLose) return;
+    if (object().position().y >= kFallLine || isLose) return;
     isLose = true;
     engine().time.timeScale = 1;
     playState(&object(), "jatuh");
@@ -133,6 +133,11 @@ void QueenHandler::SinkCrowdGroup() {
 
 pf::SceneObject* QueenHandler::rig() const {
     return object().parent();
+}
+
+ZMover* QueenHandler::rigMover() const {
+    pf::SceneObject* r = rig();
+    return r ? r->get<ZMover>() : nullptr;
 }
 
 void QueenHandler::playSound(int slot) {

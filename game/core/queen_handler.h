@@ -11,7 +11,8 @@
 //   queen_gates.cpp              the gate reaction and MultiplyMe
 //   queen_walls.cpp              the wall reaction and DelegateTembok
 //   queen_bridges.cpp            the bridge reactions, the feeding step and the red gate
-//   queen_later_encounters.cpp   swing, boss and pyramid
+//   queen_swing.cpp              boarding, swinging and leaving a swing
+//   queen_later_encounters.cpp   boss and pyramid
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ class AudioManager;
 class UIManager;
 class BridgeController;
 class CrowdController;
+class ZMover;
 
 class QueenHandler : public pf::Component {
 public:
@@ -40,6 +42,8 @@ public:
     // Game states.
     static constexpr int kRunning = 0, kAwaitingKick = 1, kKicking = 2, kSwinging = 3, kBoarding = 4;
     static constexpr int kPoolSize = 100;
+    // Below this height the queen has fallen off the track.
+    static constexpr float kFallLine = -0.5f;
 
     // ---- fields, in the order the level designers know them ----
     const pf::Blueprint* PrefabCrowd = nullptr;   // the crowd member template
@@ -134,6 +138,20 @@ public:
     void ReactToSawStand(pf::BoxVolume& other);
     void ReactToNothing(pf::BoxVolume& other);
 
+    // ---- the swing (queen_swing.cpp) ----
+    // Boards the swing of this trigger (once: the trigger goes off); a queen already falling
+    // below the track is not caught.
+    void ReactToSwing(pf::BoxVolume& other);
+    // Lets go and hops down, on a swing or not; met while falling into a gap, it does nothing.
+    void ReactToExitSwing(pf::BoxVolume& other);
+    void SwingStep();
+    pf::Routine CreateHumanTrail();
+    pf::Routine MoveParentToSwing();
+    pf::Routine JumpQueen();
+    void hangChain(pf::Vec3 queen, float queenXBefore);
+    void holdRigForSwing(bool hold);
+    bool fallingOffTrack() const;
+
     // ---- walls (queen_walls.cpp) ----
     void ReactToWall(pf::BoxVolume& other);
     pf::Routine DelegateTembok(pf::BoxVolume* other);
@@ -149,15 +167,9 @@ public:
 
     // ---- later encounters (queen_later_encounters.cpp) ----
     void ReactToFinish(pf::BoxVolume& other);
-    void ReactToSwing(pf::BoxVolume& other);
-    void ReactToExitSwing(pf::BoxVolume& other);
     void ReactToBossFight2(pf::BoxVolume& other);
     void KickStateStep();
-    void SwingStep();
     void UpSizingStep();
-    pf::Routine CreateHumanTrail();
-    pf::Routine MoveParentToSwing();
-    pf::Routine JumpQueen();
     pf::Routine StartParticleQueen();
     pf::Routine StartKick(int power);
     void DoUpSize();
@@ -182,6 +194,7 @@ public:
 
     // The rig: the queen's parent, which carries ZMover.
     pf::SceneObject* rig() const;
+    ZMover* rigMover() const;  // the rig's forward motion, if there is a rig with one
     void playSound(int slot);
     static CrowdController* controllerOf(pf::SceneObject* member);
 };

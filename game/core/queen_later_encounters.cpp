@@ -1,21 +1,12 @@
-// The queen's side of the encounters built later: the swing, the boss merge
-// and kick, and the pyramid finish. The dispatch and the per-frame loop already reach them
-// here; each does nothing until its rules are written (move each one to a file of its
-// own then).
+// The queen's side of the encounters built later: the boss merge and kick, and the pyramid
+// finish. The dispatch and the per-frame loop already reach them here; each does nothing
+// until its rules are written (move each one to a file of its own then).
 #include "game/core/queen_handler.h"
 
 namespace game {
 
 // ---- the pyramid finish ----
 void QueenHandler::ReactToFinish(pf::BoxVolume&) {}
-
-// ---- the swing ----
-void QueenHandler::ReactToSwing(pf::BoxVolume&) {}
-void QueenHandler::ReactToExitSwing(pf::BoxVolume&) {}
-void QueenHandler::SwingStep() {}
-pf::Routine QueenHandler::CreateHumanTrail() { co_return; }
-pf::Routine QueenHandler::MoveParentToSwing() { co_return; }
-pf::Routine QueenHandler::JumpQueen() { co_return; }
 
 // ---- the boss merge and kick ----
 void QueenHandler::ReactToBossFight2(pf::BoxVolume&) {}
