@@ -12,7 +12,8 @@
 //   queen_walls.cpp              the wall reaction and DelegateTembok
 //   queen_bridges.cpp            the bridge reactions, the feeding step and the red gate
 //   queen_swing.cpp              boarding, swinging and leaving a swing
-//   queen_later_encounters.cpp   boss and pyramid
+//   game/finale/queen_boss_merge.cpp, queen_boss_kick.cpp   the boss merge, tap and kick
+//   game/finale/queen_pyramid.cpp            the pyramid finish
 //   game/finale/queen_closing_sequences.cpp   the win and loss sequences
 #include <string_view>
 #include <vector>
@@ -165,15 +166,28 @@ public:
     void ReactToRedGateBridge(pf::BoxVolume& other);
     void BridgeFeedingStep();
 
-    // ---- later encounters (queen_later_encounters.cpp) ----
-    void ReactToFinish(pf::BoxVolume& other);
+    // ---- the boss merge (game/finale/queen_boss_merge.cpp) ----
+    // The first "BossFight2" contact only: stop, merge the whole crowd, start growing.
     void ReactToBossFight2(pf::BoxVolume& other);
-    void KickStateStep();
-    void UpSizingStep();
-    pf::Routine StartParticleQueen();
-    pf::Routine StartKick(int power);
+    // A merged follower arrived: +0.1 in target size, at most 5; the easing restarts.
     void DoUpSize();
+    // While growing: ease towards 5 % past the target; 0.75 s after the last arrival, stop.
+    void UpSizingStep();
+    // The growth has settled: the true size, the bar's range, and the wait for the tap.
     void finishUpSize();
+    pf::Routine StartParticleQueen();
+    void reportMissingBossPieces();
+
+    // ---- the kick (game/finale/queen_boss_kick.cpp) ----
+    // Awaiting the tap: a press of this frame freezes the bar and starts the kick.
+    void KickStateStep();
+    pf::Routine StartKick(int power);
+    void kickTheThrone(float power);
+    float landingZ(bool gaveUp) const;
+
+    // ---- the pyramid finish (game/finale/queen_pyramid.cpp) ----
+    // Every "TriggerFinish" contact: the crowd stacked into rows, the queen lifted on top.
+    void ReactToFinish(pf::BoxVolume& other);
 
     // ---- closing sequences (game/finale/queen_closing_sequences.cpp) ----
     pf::Routine ShowLoseAnimation();
