@@ -29,8 +29,9 @@ private:
     bool done_ = false;
 };
 
-// Holds the finger down and drags it to a random spot now and then; when the strength bar
-// waits, lifts it and taps at a random moment.
+// Holds the finger down and drags it now and then to a random spot over the play area (a
+// third of the screen's width either way of the press); when the strength bar waits, lifts
+// it and taps at a random moment.
 class RandomBot : public Bot {
 public:
     explicit RandomBot(std::uint64_t seed) : random_(seed) {}
@@ -43,8 +44,7 @@ public:
             finger_.press(e, float(e.input.screenWidth()) / 2, out);
             nextDrag_ = seconds + random_.range(kMinPause, kMaxPause);
         } else if (finger_.held() && seconds >= nextDrag_) {
-            const float w = float(e.input.screenWidth());
-            out.push_back({pf::PointerEvent::Kind::Move, {random_.range(w * 0.1f, w * 0.9f), kFingerY}});
+            finger_.dragToward(e, random_.range(-kPlayAreaWidth / 2, kPlayAreaWidth / 2), kPlayAreaWidth, out);
             nextDrag_ = seconds + random_.range(kMinPause, kMaxPause);
         }
     }

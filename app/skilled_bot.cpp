@@ -18,6 +18,7 @@ constexpr float kLaneStep = 0.1f;
 constexpr float kMaxDragPerFrame = 2.f;  // units of track, a quick swipe
 constexpr float kLookEvery = 0.25f;      // seconds between fresh looks at the pieces
 constexpr double kKickGiveUp = 4;        // seconds at the bar before tapping whatever it shows
+constexpr float kCommitAhead = 1.f;  // the lane is held from this far before a group
 constexpr float kDead = -1e9f;
 constexpr float kUnsure = -1e6f;
 
@@ -81,7 +82,7 @@ bool crossed(const Piece& hole, const std::vector<Piece>& pieces) {
 
 }  // namespace
 
-float SkilledBot::bestLane(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd) {
+SkilledBot::Plan SkilledBot::plan(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd) {
     std::vector<const Piece*> group;
     float groupEnd = -std::numeric_limits<float>::infinity();
     for (const Piece& p : ahead) {
@@ -91,14 +92,18 @@ float SkilledBot::bestLane(const std::vector<Piece>& ahead, float queenX, float 
         group.push_back(&p);
         groupEnd = std::max(groupEnd, p.z1);
     }
-    if (group.empty()) return queenX;
+    if (group.empty()) return {queenX, queenZ, queenZ};
     float best = queenX, bestScore = -std::numeric_limits<float>::infinity();
     const float edge = kTrackHalfWidth - kQueenHalfWidth;
     for (float x = -edge; x <= edge + 1e-4f; x += kLaneStep) {
         const float score = laneScore(group, x, crowd) - std::abs(x - queenX) * 0.05f;
         if (score > bestScore) bestScore = score, best = x;
     }
-    return best;
+    return {best, group.front()->z0, groupEnd};
+}
+
+float SkilledBot::bestLane(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd) {
+    return plan(ahead, queenX, queenZ, crowd).lane;
 }
 
 void SkilledBot::look(const pf::Engine& e) {
@@ -153,8 +158,13 @@ void SkilledBot::beforeFrame(const pf::Engine& e, double seconds, std::vector<pf
         lookedAt_ = seconds;
     }
     const pf::Vec3 at = queen->object().position();
-    const float crowd = float(std::max(queen->groupSize, queen->currentGroupSize));
-    finger_.dragToward(e, bestLane(pieces_, finger_.askedX(e), at.z, crowd), kMaxDragPerFrame, out);
+    // Inside a group of pieces the lane stays as chosen: what the first piece did to the
+    // crowd must not send her across to the other gate of the pair.
+    if (at.z + kQueenHalfWidth + kCommitAhead < committed_.z0 || at.z - kQueenHalfWidth > committed_.z1) {
+        const float crowd = float(std::max(queen->groupSize, queen->currentGroupSize));
+        committed_ = plan(pieces_, finger_.askedX(e), at.z, crowd);
+    }
+    finger_.dragToward(e, committed_.lane, kMaxDragPerFrame, out);
 }
 
 }  // namespace app

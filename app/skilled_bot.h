@@ -21,6 +21,11 @@ public:
     static float bestLane(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd);
 
 private:
+    struct Plan {
+        float lane;
+        float z0, z1;  // the group of pieces it is for
+    };
+    static Plan plan(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd);
     void look(const pf::Engine& e);
     void kick(const pf::Engine& e, double seconds, std::vector<pf::PointerEvent>& out);
 
@@ -32,6 +37,7 @@ private:
     float lastTilt_ = 0;
     bool haveTilt_ = false, tapped_ = false;
     double kickSince_ = -1;
+    Plan committed_{0, -1e9f, -1e9f};
 };
 
 }  // namespace app
