@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "bench/crowd_level.h"
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
@@ -51,66 +52,6 @@ void operator delete(void* p, std::size_t) noexcept { give(p); }
 void operator delete[](void* p, std::size_t) noexcept { give(p); }
 
 namespace {
-
-constexpr float kFrame = 1.f / 60.f;
-constexpr int kTriggers = 300;
-constexpr float kTriggerSpacing = 4;
-constexpr float kTrackLength = kTriggers * kTriggerSpacing;
-
-// A level built in code around the real templates: the rig with the queen and the crowd
-// group, and a row of triggers along the track that every follower passes through.
-struct CrowdLevel {
-    pf::Engine engine;
-    pf::Registry registry;
-    std::shared_ptr<pf::ContentLoader> content;
-    pf::SceneObject* rig = nullptr;
-    pf::SceneObject* group = nullptr;
-    game::QueenHandler* queen = nullptr;
-
-    CrowdLevel() {
-        pf::registerPlatformComponents(registry);
-        game::registerGameComponents(registry);
-        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
-        pf::World& w = engine.world;
-        w.create("AudioManager").add<game::AudioManager>();  // as every level has it, first
-        rig = &w.create("Rig");
-        rig->add<game::ZMover>()->speedZ = 20;
-        pf::SceneObject& q = w.create("Queen", rig);
-        q.setTag("Queen");
-        auto* body = q.add<pf::RigidBody>();
-        body->isKinematic = true;
-        q.add<pf::BoxVolume>()->size = {0.8f, 2, 0.8f};
-        group = &w.create("CrowdGroup", rig);
-        queen = q.add<game::QueenHandler>();
-        queen->PrefabCrowd = &content->loadTemplate("CrowdMember");
-        queen->CrowdGroup = group;
-        for (int i = 0; i < kTriggers; ++i) {
-            pf::SceneObject& t = w.create("Marker");
-            t.setTag("MoveMid");
-            auto* box = t.add<pf::BoxVolume>();
-            box->isTrigger = true;
-            box->size = {18, 3, 0.5f};
-            t.setPosition({0, 1, (i + 1) * kTriggerSpacing});
-        }
-        engine.frame(kFrame);  // the queen starts and makes her pool
-    }
-
-    void order(int count, int batch) {
-        queen->targetSizeToCreate = count;
-        queen->countToMake = batch;
-        queen->timerDelaySpawn = 0.02f;
-    }
-    void grow(int followers) {
-        order(followers, (followers + 9) / 10);
-        while (queen->groupSize < followers) engine.frame(kFrame);
-        for (int i = 0; i < 40; ++i) engine.frame(kFrame);  // everyone has taken its slot
-    }
-    // The rig runs along the track and starts over at its end.
-    void frame() {
-        engine.frame(kFrame);
-        if (rig->position().z > kTrackLength) rig->setPosition({0, 0, 0});
-    }
-};
 
 void BM_FormationFrame(benchmark::State& state) {
     const int followers = static_cast<int>(state.range(0));

@@ -11,6 +11,7 @@ namespace {
 constexpr float kMarkerAhead = 21;   // as the bridge places its marker
 constexpr float kExitPast = 1;       // "BridgeOut" stands this far past the end
 constexpr float kMarkDepth = 0.5f;
+constexpr float kRedGateIn = 1;      // a red gate stands this far onto the bridge
 
 // Gives the child trigger `name` the local z span [from, to] of the bridge object.
 void spanTrigger(pf::SceneObject& bridge, const char* name, float from, float to) {
@@ -35,6 +36,10 @@ void BridgeLayout::onStart() {
     spanTrigger(o, "BridgeMark", -half - kMarkDepth, -half);
     spanTrigger(o, "Bridge", -half, -half + kMarkDepth);
     spanTrigger(o, "BridgeOut", half + kExitPast, half + kExitPast + kMarkDepth);
+    if (pf::SceneObject* gate = o.childNamed("RedGate")) {
+        const pf::Vec3 p = gate->localPosition();
+        gate->setLocalPosition({p.x, p.y, -half + kRedGateIn});
+    }
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 // Dynamic bodies: settle or sleep, integrate, then push out of the solid boxes they sank into.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -12,9 +13,11 @@ namespace pf {
 namespace {
 
 // Still enough to sleep: below these speeds for kStepsToSleep steps in a row.
-constexpr float kSleepSpeed = 0.08f;   // units per second
+constexpr float kSleepSpeed = 0.25f;   // units per second: one step of gravity is 0.2
 constexpr float kSleepSpin = 4;        // degrees per second
 constexpr std::uint8_t kStepsToSleep = 25;  // half a second of 0.02 s steps
+// A body faster than this wakes a sleeper it runs into; slower, it only lies on it.
+constexpr float kWakeSpeed = 0.5f;
 
 float& axisOf(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
 
@@ -64,6 +67,16 @@ void move(RigidBody& b, Vec3 gravity, float dt) {
     freeze(v, b.constraints, FreezePosX);
     b.velocity = v;
     if (v.x != 0 || v.y != 0 || v.z != 0) b.object().moveWorld(v * dt);
+}
+
+// A body lying on another moving one: it sinks no further, and rubs along with it, losing
+// its own slide and spin as one on the ground does (per step of contact).
+void restOn(RigidBody& upper, const RigidBody& lower) {
+    constexpr float kSlideKept = 0.95f, kSpinKept = 0.89f;
+    upper.velocity.y = lower.velocity.y;
+    upper.velocity.x = lower.velocity.x + (upper.velocity.x - lower.velocity.x) * kSlideKept;
+    upper.velocity.z = lower.velocity.z + (upper.velocity.z - lower.velocity.z) * kSlideKept;
+    upper.angularVelocity *= kSpinKept;
 }
 
 bool isZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
@@ -121,12 +134,19 @@ void Physics::settle(RigidBody& b, float dt) {
 
 void Physics::resolveCollisions() {
     PhysicsState& s = *state_;
+    // From the ground up, so that a stack rests in one pass: each body finds the one it
+    // lies on already stopped.
+    auto lowest = [&s](const Collision& c) { return std::fmin(s.boxes[c.moving].lo.y, s.boxes[c.against].lo.y); };
+    if (s.collisions.size() > 1)
+        std::sort(s.collisions.begin(), s.collisions.end(),
+                  [&lowest](const Collision& x, const Collision& y) { return lowest(x) < lowest(y); });
     for (const Collision& c : s.collisions) resolve(s.boxes[c.moving], s.boxes[c.against]);
 }
 
 // Out along the axis of least overlap that the body may move on; the velocity into the
-// surface goes. Against another dynamic body each takes half the push and they share the
-// momentum along that axis.
+// surface goes. Against another dynamic body side by side, each takes half the push and they
+// share the momentum along that axis; one on top of another rests on it: the upper one takes
+// the whole push and the lower one's vertical speed.
 void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
     const BoxVolume& boxA = *moving.box;
     const BoxVolume& boxB = *against.box;
@@ -147,30 +167,37 @@ void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
     }
     if (axis < 0) return;
     // A body held on this axis, or asleep, gives nothing: the other takes the whole push. A
-    // sleeper pushed into wakes for the next step.
+    // sleeper struck (not merely lain on) wakes for the next step.
     if (b && b->isSleeping()) {
-        if ((b->sleepState & RigidBody::SleepMask) != RigidBody::Held) b->wakeUp();
+        const bool struck = lengthSquared(a.velocity) > kWakeSpeed * kWakeSpeed;
+        if (struck && (b->sleepState & RigidBody::SleepMask) != RigidBody::Held) b->wakeUp();
         b = nullptr;
     }
     if (b && (b->constraints & (FreezePosX << axis))) b = nullptr;
     const float mid = axisOf(moving.lo, axis) + axisOf(moving.hi, axis);
     const float otherMid = axisOf(against.lo, axis) + axisOf(against.hi, axis);
-    const float sign = mid < otherMid ? -1.f : 1.f;
+    const float sign = mid < otherMid ? -1.f : 1.f;  // the way out of `against` for a
+    const bool stacked = b && axis == 1;
+    const float share = !b ? 1.f : (stacked ? (sign > 0 ? 1.f : 0.f) : 0.5f);
     Vec3 push{};
-    axisOf(push, axis) = sign * depth * (b ? 0.5f : 1.f);
-    a.object().moveWorld(push);
-    if (axis == 1 && sign > 0) a.sleepState |= RigidBody::Grounded;
+    axisOf(push, axis) = sign * depth;
+    if (share > 0) a.object().moveWorld(push * share);
+    if (axis == 1 && sign > 0 && !b) a.sleepState |= RigidBody::Grounded;
     float& va = axisOf(a.velocity, axis);
     if (!b) {
         if (va * sign < 0) va = 0;
         return;
     }
-    b->object().moveWorld(-push);
+    if (share < 1) b->object().moveWorld(push * -(1 - share));
     float& vb = axisOf(b->velocity, axis);
-    if ((va - vb) * sign < 0) {
-        const float ma = a.mass > 0 ? a.mass : 1.f, mb = b->mass > 0 ? b->mass : 1.f;
-        va = vb = (va * ma + vb * mb) / (ma + mb);
+    if ((va - vb) * sign >= 0) return;  // already parting
+    if (stacked) {
+        if (sign > 0) restOn(a, *b);
+        else restOn(*b, a);
+        return;
     }
+    const float ma = a.mass > 0 ? a.mass : 1.f, mb = b->mass > 0 ? b->mass : 1.f;
+    va = vb = (va * ma + vb * mb) / (ma + mb);
 }
 
 }  // namespace pf

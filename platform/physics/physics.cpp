@@ -176,8 +176,14 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
 // A sleeper that the game moved (a rig carried on by its mover) must fall again where it
 // now stands; one held on every axis stays asleep where it was put.
 void Physics::wokenByMove(RigidBody& body) {
-    if ((body.sleepState & RigidBody::SleepMask) != RigidBody::Held) body.wakeUp();
     state_->staticMoved = true;
+    // The step it fell asleep in, its bounds still catch up with the last push out of
+    // whatever it lies on; only a move after that is the game's.
+    if (body.stillSteps == 0) {
+        body.stillSteps = 1;
+        return;
+    }
+    if ((body.sleepState & RigidBody::SleepMask) != RigidBody::Held) body.wakeUp();
 }
 
 }  // namespace pf

@@ -233,3 +233,38 @@ TEST(PlayWithoutDisplay, SaysSoAndNamesTheHeadlessRunner) {
 }
 
 }  // namespace
+
+// ---- walls and bridges, in the sample scenes of the real content ----
+
+const Rgb kBlockRed{0.86f, 0.42f, 0.32f}, kBlockOchre{0.95f, 0.72f, 0.36f}, kBlockPlum{0.72f, 0.3f, 0.38f};
+const Rgb kRail{0.55f, 0.35f, 0.2f};
+
+float blockShare(const Picture& p, Region r) {
+    return share(p, r, kBlockRed) + share(p, r, kBlockOchre) + share(p, r, kBlockPlum);
+}
+
+TEST_F(ShotTest, AWallStandsInFrontOfTheCrowdAndFliesApartWhenBroken) {
+    const std::string press = "--input " + quoted(std::string(RETINUE_CONTENT_DIR) + "/scripts/wall_sample.txt");
+    const Region wall{0.32f, 0.26f, 0.68f, 0.4f}, wallCrowd{0.35f, 0.42f, 0.65f, 0.55f};
+    const Region farLeft{0.0f, 0.1f, 0.2f, 0.3f}, farRight{0.8f, 0.1f, 1.0f, 0.3f};
+    const Picture intact = shot("WallSample", 1.6, press);
+    EXPECT_GE(blockShare(intact, wall), 0.6f) << "the wall's blocks in their colours ahead";
+    EXPECT_GE(share(intact, wallCrowd, kFollower), 0.02f) << "the crowd before it";
+    EXPECT_LT(blockShare(intact, farLeft) + blockShare(intact, farRight), 0.01f);
+    const Picture broken = shot("WallSample", 3.3, press);
+    EXPECT_GE(blockShare(broken, farLeft), 0.03f) << "blocks thrown out to the left";
+    EXPECT_GE(blockShare(broken, farRight), 0.03f) << "and to the right";
+}
+
+TEST_F(ShotTest, AHalfBuiltBridgeShowsItsRailsAndPlanksOfFollowers) {
+    const std::string press = "--input " + quoted(std::string(RETINUE_CONTENT_DIR) + "/scripts/bridge_sample.txt");
+    // Ahead of the crowd, along the right rail, where the planks lie.
+    const Region planks{0.5f, 0.45f, 0.62f, 0.55f};
+    const Region railLeft{0.33f, 0.47f, 0.45f, 0.7f}, railRight{0.55f, 0.47f, 0.67f, 0.7f};
+    const Picture before = shot("BridgeSample", 2.6, press);
+    const Picture building = shot("BridgeSample", 3.4, press);
+    EXPECT_LT(share(before, planks, kFollower), 0.005f) << "nothing there before the queen feeds it";
+    EXPECT_GE(share(building, planks, kFollower), 0.02f) << "followers lying on the planks";
+    EXPECT_GE(share(building, railLeft, kRail), 0.01f);
+    EXPECT_GE(share(building, railRight, kRail), 0.01f);
+}
