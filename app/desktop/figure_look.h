@@ -7,7 +7,8 @@
 namespace app::gfx {
 
 enum class Pose {
-    Stand, Walk, Run, Proud, Plank, Thrown, Falling, Fighting, Dead, Cheering, Dancing, Sad, Kick
+    Stand, Walk, Run, Proud, Plank, Thrown, Falling, Fighting, Dead, Cheering, Dancing, Sad, Kick,
+    Sit  // on a throne, or on a swing's handle
 };
 
 struct FigureLook {

@@ -14,11 +14,11 @@ struct PoseName {
     Pose pose;
 };
 // Checked in order: "bridge_pose" must be a plank before "pose" makes it proud.
-constexpr std::array<PoseName, 14> kPoseNames{{
+constexpr std::array<PoseName, 15> kPoseNames{{
     {"bridge", Pose::Plank}, {"plank", Pose::Plank}, {"breakwall", Pose::Thrown}, {"thrown", Pose::Thrown},
     {"jatuh", Pose::Falling}, {"fall", Pose::Falling}, {"fight", Pose::Fighting}, {"dead", Pose::Dead},
     {"hail", Pose::Cheering}, {"dance", Pose::Dancing}, {"sad", Pose::Sad}, {"kick", Pose::Kick},
-    {"run", Pose::Run}, {"walk", Pose::Walk},
+    {"run", Pose::Run}, {"walk", Pose::Walk}, {"sit", Pose::Sit},
 }};
 
 // How the limbs sit: angles in degrees about the part's pivot (x: swing forward is negative,
@@ -91,6 +91,10 @@ Joints jointsFor(Pose pose, float t) {
             j.rightLeg = -100 * k; j.leftArm = 30; j.rightArm = -40; j.armSpread = 30; j.lean = -12 * k;
             break;
         }
+        case Pose::Sit:
+            // Thighs forward, hands on the knees (or up on the swing's handle when hanging).
+            j.leftLeg = j.rightLeg = -85; j.leftArm = j.rightArm = -45; j.legSpread = 6; j.hipHeight = 0.5f;
+            break;
     }
     return j;
 }

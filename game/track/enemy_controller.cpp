@@ -17,6 +17,9 @@ namespace {
 
 // Soldiers face down the track, toward the queen who comes up it.
 constexpr float kFacingTrackYaw = 180;
+// More soldiers than the biggest crowd the game is built for is a slip of the designer's
+// hand (an extra zero or three), not an army: making them all would stall the level's start.
+constexpr int kMostSoldiers = 10000;
 
 }  // namespace
 
@@ -37,22 +40,38 @@ pf::Vec3 EnemyController::ringPoint(pf::Vec3 centre, float radius, int idx, int 
 }
 
 void EnemyController::raiseArmy() {
-    if (nEnemy <= 0) return;
-    if (!prefabEnemy) {
-        engine().log.line(object().path() + ": an army of " + std::to_string(nEnemy) +
-                          " needs prefabEnemy; she sits alone");
-        return;
-    }
+    const int count = armySize();
+    if (count <= 0) return;
+    const float radius = ringRadius();
     const pf::Vec3 centre = object().position();
     const pf::Quat facing = pf::Quat::euler({0, kFacingTrackYaw, 0});
-    listArmy.reserve(static_cast<std::size_t>(nEnemy));
-    for (int i = 0; i < nEnemy; ++i) {
-        pf::SceneObject& soldier = world().instantiate(*prefabEnemy, ringPoint(centre, radiusQueen, i, nEnemy), facing);
+    listArmy.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        pf::SceneObject& soldier = world().instantiate(*prefabEnemy, ringPoint(centre, radius, i, count), facing);
         // Named after her, so that each soldier has a path of its own.
         soldier.setName(object().name() + " Soldier " + std::to_string(i));
         reachAcrossTrack(soldier);
         listArmy.push_back(&soldier);
     }
+}
+
+int EnemyController::armySize() const {
+    if (nEnemy <= 0) return 0;
+    const std::string army = object().path() + ": an army of " + std::to_string(nEnemy);
+    if (!prefabEnemy) {
+        engine().log.line(army + " needs prefabEnemy; she sits alone");
+        return 0;
+    }
+    if (nEnemy <= kMostSoldiers) return nEnemy;
+    engine().log.line(army + " is more than " + std::to_string(kMostSoldiers) + "; she raises " +
+                      std::to_string(kMostSoldiers));
+    return kMostSoldiers;
+}
+
+float EnemyController::ringRadius() const {
+    if (std::isfinite(radiusQueen)) return radiusQueen;
+    engine().log.line(object().path() + ": radiusQueen is not a finite number; her army stands at 5");
+    return 5;
 }
 
 // A soldier's trigger spans the whole track at its own depth: wherever the queen walks, she

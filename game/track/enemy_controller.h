@@ -23,7 +23,7 @@ public:
     std::vector<pf::SceneObject*> listArmy;
 
     // Sits down and raises the army. Without a soldier template there is no army (said once
-    // in the log); a negative size counts as none.
+    // in the log); a negative size counts as none, and one past 10,000 raises 10,000 (said).
     void onStart() override;
 
     // The soldier `idx` of the army, or none when there is no such soldier.
@@ -35,6 +35,8 @@ public:
 
 private:
     void raiseArmy();
+    int armySize() const;      // what nEnemy asks for, within reason (said when cut)
+    float ringRadius() const;  // radiusQueen, or 5 when it is no number
     void reachAcrossTrack(pf::SceneObject& soldier) const;
 };
 

@@ -11,8 +11,8 @@ namespace game {
 
 float JumpRamp::launchSpeed(float length, float speedZ, float gravity) {
     if (!(speedZ > 0) || !(length > 0) || !(gravity > 0)) return 0;
-    const float airtime = length / speedZ;
-    return gravity * airtime / 2;
+    const float up = gravity * (length / speedZ) / 2;
+    return std::isfinite(up) ? up : 0;  // a throw to the sky is no jump
 }
 
 void JumpRamp::onContactBegin(pf::BoxVolume& other) {

@@ -25,6 +25,7 @@ TEST(FigurePoses, ChosenBySubstringOfTheStateName) {
         {"jatuh", Pose::Falling},    {"fight_idle", Pose::Fighting}, {"dead", Pose::Dead},
         {"hail", Pose::Cheering},    {"dance2", Pose::Dancing},    {"sad", Pose::Sad},
         {"kick", Pose::Kick},        {"queen_idle", Pose::Stand},  {"", Pose::Stand},
+        {"queen_sit", Pose::Sit},    {"queen_swingSit", Pose::Sit},
     };
     for (const auto& c : cases) EXPECT_EQ(app::gfx::poseFromState(c.state), c.pose) << c.state;
 }

@@ -92,7 +92,7 @@ TEST_F(EnemyArmy, SheSitsAndRaisesHerArmyOnARingFacingTheTrack) {
     EXPECT_EQ(enemy->GetEnemy(-1), nullptr);
 }
 
-TEST_F(EnemyArmy, NoSizeOrNoTemplateMeansNoArmyAndATemplateMissingIsSaid) {
+TEST_F(EnemyArmy, NoSizeOrNoTemplateMeansNoArmyAndOnePastTenThousandIsCut) {
     game::EnemyController* none = seat({0, 0, 40}, 0, &soldier);
     frames(1);
     EXPECT_TRUE(none->listArmy.empty());
@@ -103,6 +103,14 @@ TEST_F(EnemyArmy, NoSizeOrNoTemplateMeansNoArmyAndATemplateMissingIsSaid) {
     frames(1);
     EXPECT_TRUE(noTemplate->listArmy.empty());
     EXPECT_EQ(logLines("/Other: an army of 3 needs prefabEnemy").size(), 1u);
+
+    pf::SceneObject& huge = engine.world.create("Huge");
+    auto* tooMany = huge.add<game::EnemyController>();
+    tooMany->nEnemy = 2000000000;
+    tooMany->prefabEnemy = &soldier;
+    frames(1);
+    EXPECT_EQ(tooMany->listArmy.size(), 10000u);
+    EXPECT_EQ(logLines("/Huge: an army of 2000000000 is more than 10000; she raises 10000").size(), 1u);
 }
 
 TEST_F(EnemyArmy, EachSoldierTakesOneFollowerWhereverTheQueenWalks) {

@@ -69,6 +69,6 @@ TEST(JumpRamp, TheThrowKeepsTheRigUpForTheLengthAtItsSpeed) {
         float length, speed, up;
     };
     // airtime = length / speed; up = g * airtime / 2
-    const Case cases[] = {{24, 20, 9.81f * 1.2f / 2}, {10, 20, 9.81f * 0.5f / 2}, {24, 0, 0}, {0, 20, 0}, {24, -5, 0}};
+    const Case cases[] = {{24, 20, 9.81f * 1.2f / 2}, {10, 20, 9.81f * 0.5f / 2}, {24, 0, 0}, {0, 20, 0}, {24, -5, 0}, {3e38f, 1e-30f, 0}};
     for (const Case& c : cases) EXPECT_NEAR(game::JumpRamp::launchSpeed(c.length, c.speed, 9.81f), c.up, 1e-4f);
 }

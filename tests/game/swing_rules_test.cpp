@@ -192,6 +192,40 @@ TEST_F(Swing, AloneOnTheSwingSheSwingsAndWithoutASwingAnExitStillHops) {
     EXPECT_EQ(queenObject.position().y, 0);
 }
 
+// Sixty frames of 1/60 s add up to a hair under one second in single precision: the hop
+// still lands in the sixtieth frame after the one she let go in, not the sixty-first.
+TEST_F(Swing, AtSixtyFramesASecondTheHopLandsInTheSixtiethFrame) {
+    frames(1);
+    spawn(1);
+    addExit(5);
+    rig.setPosition({0, 0, 4.5f});
+    engine.frame(1.f / 60);
+    ASSERT_EQ(logLines("Exit Swing").size(), 1u);
+    int frame = 0;
+    do {
+        engine.frame(1.f / 60);
+        ++frame;
+    } while (queenObject.position().y > 0 && frame < 80);
+    EXPECT_EQ(frame, 60);
+    EXPECT_TRUE(badge.activeSelf());
+}
+
+TEST_F(Swing, AnExitMetWhileStillSlidingOnLeavesHerWalking) {
+    frames(1);
+    spawn(2);
+    addSwing(20);
+    addExit(20.5f);
+    frames(1);
+    walkThrough(20);  // boards at 20 and meets the exit at 23 in the next frame
+    EXPECT_EQ(logLines("Exit Swing").size(), 1u);
+    frames(20);
+    EXPECT_EQ(queen->gameState, game::QueenHandler::kRunning);
+    EXPECT_EQ(queenObject.get<pf::AnimationPlayer>()->currentState(), "walk_sexy");
+    EXPECT_EQ(mover->speedZ, 20);
+    EXPECT_TRUE(badge.activeSelf());
+    EXPECT_EQ(queenObject.position().y, 0);
+}
+
 // The swing over a gap on a real track: the rig falls where there is no platform.
 class SwingOverAGap : public TrackScene {
 protected:
