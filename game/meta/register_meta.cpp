@@ -21,7 +21,9 @@ void registerDisplay(pf::Registry& reg) {
         .field<&U::zMover>("zMover")
         .field<&U::playerAnimator>("playerAnimator")
         .field<&U::firstClick>("firstClick")
-        .field<&U::startDiamond>("startDiamond");
+        .field<&U::startDiamond>("startDiamond")
+        .field<&U::TextMultiplier>("TextMultiplier")
+        .field<&U::TextBonus>("TextBonus");
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     pf::SceneObject* TextLevel = nullptr;      // carries the ScreenText of the caption
     pf::SceneObject* BtnNextLevel = nullptr;   // activated at a win; a press calls WinClicked
     pf::SceneObject* BtnRetry = nullptr;       // activated at a loss; a press calls LoseClicked
+    pf::SceneObject* TextMultiplier = nullptr; // shown at a win: the multiplier earned, "x6"
+    pf::SceneObject* TextBonus = nullptr;      // shown at a win: the diamonds paid, "+18"
     ZMover* zMover = nullptr;                  // the queen's rig
     pf::AnimationPlayer* playerAnimator = nullptr;  // the queen's
 

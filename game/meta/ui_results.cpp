@@ -1,5 +1,6 @@
 // The two result screens of the display, and the burst of diamonds that pays out a win.
 #include <cmath>
+#include <string>
 
 #include "platform/math/vec.h"
 
@@ -7,6 +8,7 @@
 #include "game/meta/ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/screen/screen_rect.h"
+#include "platform/screen/screen_text.h"
 
 namespace game {
 
@@ -15,6 +17,13 @@ namespace {
 constexpr std::string_view kKeyLevel = "level";
 constexpr std::string_view kKeyDiamond = "diamond";
 
+// A line of the win screen: its text, then shown.
+void showResult(pf::SceneObject* line, const std::string& text) {
+    if (!line) return;
+    if (auto* label = line->get<pf::ScreenText>()) label->text = text;
+    line->setActive(true);
+}
+
 }  // namespace
 
 int UIManager::winBonus(int collected, float multiplier) {
@@ -22,7 +31,10 @@ int UIManager::winBonus(int collected, float multiplier) {
 }
 
 void UIManager::ShowWin(float multiplier) {
-    diamond += winBonus(diamond - static_cast<int>(startDiamond), multiplier);
+    const int bonus = winBonus(diamond - static_cast<int>(startDiamond), multiplier);
+    diamond += bonus;
+    showResult(TextMultiplier, "x" + std::to_string(std::lround(multiplier)));
+    showResult(TextBonus, "+" + std::to_string(bonus));
     startRoutine(PlayDiamond());
     const int levelPlayed = level;
     engine().analytics().gameFinished(true, static_cast<float>(power), std::to_string(levelPlayed));

@@ -88,6 +88,7 @@ protected:
         fs::create_directories(dir_ / "content" / "sounds");
         std::ofstream(dir_ / "content" / "scenes" / "Stage.json") << kStage;
         std::ofstream(dir_ / "steer_right.txt") << kSteerRight;
+        std::ofstream(dir_ / "press.txt") << "0.5 down 270 700\n0.6 up 270 700\n";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -267,4 +268,24 @@ TEST_F(ShotTest, AHalfBuiltBridgeShowsItsRailsAndPlanksOfFollowers) {
     EXPECT_GE(share(building, planks, kFollower), 0.02f) << "followers lying on the planks";
     EXPECT_GE(share(building, railLeft, kRail), 0.01f);
     EXPECT_GE(share(building, railRight, kRail), 0.01f);
+}
+
+// The boss arena once the crowd has merged: the strength bar stands beside the grown queen, its
+// fan red at the ends and green in the middle, its arrow swinging over it.
+TEST_F(ShotTest, TheStrengthBarIsOnScreenBesideTheGrownQueen) {
+    const std::string press = "--input " + quoted((dir_ / "press.txt").string());
+    const Picture p = shot("BossTrial", 8.2, press);
+    const Region bar{0.15f, 0.15f, 0.55f, 0.45f};
+    EXPECT_GE(share(p, bar, {0.9f, 0.2f, 0.2f}), 0.01f) << "the fan's red ends";
+    EXPECT_GE(share(p, bar, {0.2f, 0.85f, 0.3f}), 0.003f) << "the fan's green middle";
+    EXPECT_GE(share(p, {0.5f, 0.1f, 1.0f, 0.6f}, kSandboxQueen), 0.05f) << "the grown queen beside it";
+}
+
+// The pyramid of ten climbing the finish steps: followers one above the other, the queen on top.
+TEST_F(ShotTest, APyramidOfTenStandsOnTheStepsWithTheQueenOnTop) {
+    const std::string press = "--input " + quoted((dir_ / "press.txt").string());
+    const Picture p = shot("PyramidTrial", 4.4, press);
+    EXPECT_GE(share(p, {0.3f, 0.3f, 0.7f, 0.75f}, kFollower), 0.01f) << "followers in the middle";
+    EXPECT_GE(share(p, {0.3f, 0.1f, 0.7f, 0.3f}, kSandboxQueen), 0.003f) << "the queen above them";
+    EXPECT_LT(share(p, {0.3f, 0.75f, 0.7f, 1.0f}, kSandboxQueen), 0.001f) << "and not below";
 }

@@ -73,7 +73,7 @@ TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
         std::ifstream in(kWinScript);
         std::ofstream out(script);
         for (std::string line; std::getline(in, line);)
-            if (line.find("1260") == std::string::npos) out << line << "\n";
+            if (line.find("1690") == std::string::npos) out << line << "\n";
     }
     const auto ran = play(folder("data"), {"--input", script.string()});
     ASSERT_EQ(ran.status, 0) << ran.err;

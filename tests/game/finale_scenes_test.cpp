@@ -1,19 +1,23 @@
-// The boss arena as the game plays it: the BossTrial scene (a short run, a crowd of 40 from two
-// gates, the BossArena template) through the real loop. The kick's power decides where the
-// enemy queen comes down; the table of powers to multipliers is the one the README gives.
+// The two finales as the game plays them, through the real loop: the BossTrial scene (a short
+// run, a crowd of 40 from two gates, the BossArena template), where the kick's power decides
+// where the enemy queen comes down (the table of powers to multipliers is the README's), and
+// the PyramidTrial scene (a gate of 10 and the PyramidFinish template).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/session.h"
+#include "tests/support/quiet_session.h"
 #include "game/core/queen_handler.h"
 #include "game/finale/kick_bands.h"
 #include "game/finale/str_bar_controller.h"
 #include "game/meta/ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/screen/screen_text.h"
 
 namespace {
 
@@ -25,13 +29,7 @@ protected:
     game::QueenHandler* queen = nullptr;
     pf::SceneObject* enemy = nullptr;
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
+    static app::SessionOptions options() { return testsupport::quietSessionOptions(); }
     BossArena() { restart(); }
     app::Session& session() { return *played; }
     // The scene from its start, pressed once to set off.
@@ -39,11 +37,11 @@ protected:
         played = std::make_unique<app::Session>(options());
         return *played;
     }
-    void restart() {
+    void restart(const char* scene = "BossTrial") {
         fresh();
         resetStatics();
         session().engine().log.keepLines(true);
-        session().start("BossTrial");
+        session().start(scene);
         queen = session().engine().world.findPath("/Rig/Queen")->get<game::QueenHandler>();
         enemy = session().engine().world.findPath("/BossArena/EnemyQueen");
         session().setScript(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press"));
@@ -91,6 +89,43 @@ TEST_F(BossArena, ThePowersTheBarCanGiveSpreadOverTheBands) {
         std::printf("power %d: z %.1f, multiplier %d\n", row.power, z, multiplier);
         EXPECT_EQ(multiplier, row.multiplier);
         EXPECT_EQ(session().engine().outcome.multiplier, row.multiplier);
+    }
+}
+
+TEST_F(BossArena, APerfectTapWithACrowdOfFortyPaysTheOpenBand) {
+    walkToTheTap();
+    EXPECT_EQ(queen->upSize, 5);
+    auto* bar = session().engine().world.findPath("/BossArena/StrengthBar")->get<game::StrBarController>();
+    bar->arrow->setLocalEuler({0, 0, 0});
+    session().engine().input.queue({pf::PointerEvent::Kind::Down, {540, 900}});
+    stepUntil([&] { return session().engine().outcome.result != "none"; }, session().gameTime() + 40);
+    EXPECT_EQ(game::UIManager::power, 367);
+    EXPECT_EQ(session().engine().outcome.multiplier, 15);
+    EXPECT_EQ(session().engine().outcome.diamonds, 5 + 5 * 15);  // the five on the way, paid 15 times
+    // The win screen says what was earned.
+    for (auto [line, text] : {std::pair{"/UI/TextMultiplier", "x15"}, std::pair{"/UI/TextBonus", "+75"}}) {
+        pf::SceneObject* shown = session().engine().world.findPath(line);
+        ASSERT_NE(shown, nullptr) << line;
+        EXPECT_TRUE(shown->activeSelf()) << line;
+        EXPECT_EQ(shown->get<pf::ScreenText>()->text, text);
+    }
+}
+
+// Each row stands on a step, a whole number of steps up; the queen's first reward box ends the level once.
+TEST_F(BossArena, ThePyramidOfTenClimbsTheStepsAndWinsSixOnce) {
+    restart("PyramidTrial");
+    stepUntil([&] { return session().engine().outcome.result != "none"; }, 15);
+    stepUntil([] { return false; }, session().gameTime() + 2);
+    EXPECT_EQ(session().engine().outcome.result, "win");
+    EXPECT_EQ(session().engine().outcome.multiplier, 6);
+    EXPECT_EQ(session().engine().outcome.diamonds, 1 + 6);
+    int wins = 0;
+    for (const auto& line : session().engine().log.lines()) wins += line.rfind("Analytics Win", 0) == 0;
+    EXPECT_EQ(wins, 1);
+    constexpr float kStep = 2.638215f;
+    for (pf::SceneObject* m : queen->listCrowd) {
+        const float steps = m->position().y / kStep;
+        EXPECT_NEAR(steps, std::round(steps), 1e-3f) << m->position().y;
     }
 }
 
