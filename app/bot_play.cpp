@@ -28,19 +28,24 @@ void resetGameStatics() {
     game::QueenHandler::temporaryMinus = 0;
 }
 
-Loss lossOf(pf::Engine& e) {
+std::vector<Landmark> landmarksOf(const pf::World& world) {
+    std::vector<Landmark> out;
+    for (const Piece& p : piecesOf(world)) out.push_back({p.kind, p.z0, pieceName(p)});
+    return out;
+}
+
+Loss lossOf(pf::Engine& e, const std::vector<Landmark>& landmarks) {
     Loss loss;
     game::QueenHandler* queen = queenOf(e);
     if (!queen) return loss;
     loss.how = queen->isLose ? "fell" : "held by a wall";
     loss.z = queen->object().position().z;
-    const std::vector<Piece> pieces = piecesOf(e.world);
-    const Piece* last = nullptr;
-    for (const Piece& p : pieces) {
+    const Landmark* last = nullptr;
+    for (const Landmark& p : landmarks) {
         if (p.z0 > loss.z + 1) break;
         if (queen->isLose ? p.kind != PieceKind::Diamond : p.kind == PieceKind::Wall) last = &p;
     }
-    if (last) loss.piece = pieceName(*last);
+    if (last) loss.piece = last->name;
     return loss;
 }
 
@@ -59,10 +64,12 @@ BotRun playWithBot(const std::string& scene, const std::string& botName, std::ui
     run.scene = scene, run.bot = botName, run.seed = seed;
     session.start(scene);
     pf::Engine& e = session.engine();
+    std::vector<Landmark> landmarks;
     double nextTrace = 0;
     while (e.outcome.decidedAt < 0 && session.gameTime() < options.giveUpAfter) {
         driver.beforeFrame(session);
         session.step(float(options.frameTime));
+        if (landmarks.empty()) landmarks = landmarksOf(e.world);
         const game::QueenHandler* queen = queenOf(e);
         if (!queen) continue;
         run.maxCrowd = std::max(run.maxCrowd, queen->groupSize);
@@ -75,7 +82,7 @@ BotRun playWithBot(const std::string& scene, const std::string& botName, std::ui
     run.result = e.outcome.result;
     run.multiplier = e.outcome.multiplier;
     run.seconds = e.outcome.decidedAt >= 0 ? e.outcome.decidedAt : session.gameTime();
-    if (run.result == "lose") run.loss = lossOf(e);
+    if (run.result == "lose") run.loss = lossOf(e, landmarks);
     resetGameStatics();
     return run;
 }

@@ -8,6 +8,7 @@
 
 #include "app/bot.h"
 #include "app/input_script.h"
+#include "app/track_view.h"
 
 namespace app {
 
@@ -67,7 +68,16 @@ BotRun playWithBot(const std::string& scene, const std::string& bot, std::uint64
 // The game's statics as a fresh launch has them (the balance plays many levels in one process).
 void resetGameStatics();
 
+// A piece as the run met it, kept from the level's first frame (a broken window is gone
+// by the time the loss is told).
+struct Landmark {
+    PieceKind kind;
+    float z0;
+    std::string name;
+};
+std::vector<Landmark> landmarksOf(const pf::World& world);
+
 // Describes a loss of the run as it stands: how, where, and the piece met last.
-Loss lossOf(pf::Engine& e);
+Loss lossOf(pf::Engine& e, const std::vector<Landmark>& landmarks);
 
 }  // namespace app
