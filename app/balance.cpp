@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/session.h"
+#include "platform/scene/world.h"
 
 namespace app {
 
@@ -47,6 +48,26 @@ void markGaps(const std::vector<Piece>& holes, std::vector<Mark>& marks) {
         if (int(j - i) >= lanes) marks.push_back({PieceKind::Hole, spans[i].first, spans[i].second, "gap"});
         i = j;
     }
+}
+
+// Pieces side by side (a gate pair) or in a row (an army's soldiers) read as one mark.
+std::vector<Mark> merged(std::vector<Mark> marks) {
+    std::stable_sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.z0 < b.z0; });
+    std::vector<Mark> out;
+    std::vector<int> count;
+    for (const Mark& m : marks) {
+        const bool same = !out.empty() && out.back().kind == m.kind && m.z0 - out.back().z1 < 2.f;
+        if (!same) {
+            out.push_back(m);
+            count.push_back(1);
+            continue;
+        }
+        Mark& last = out.back();
+        last.z1 = std::max(last.z1, m.z1);
+        if (m.kind == PieceKind::Gate) last.label += " | " + m.label;
+        else last.label = std::string(pieceKindName(m.kind)) + " x" + std::to_string(++count.back());
+    }
+    return out;
 }
 
 void writeFile(const fs::path& file, const std::string& text) {
@@ -101,7 +122,7 @@ int balance(const std::vector<std::string>& given, const std::string& outDir, in
 
 }  // namespace
 
-std::vector<Mark> marksOf(const std::string& scene, float& trackEnd) {
+std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd) {
     resetGameStatics();
     SessionOptions so;
     so.inMemory = true;
@@ -111,20 +132,22 @@ std::vector<Mark> marksOf(const std::string& scene, float& trackEnd) {
     session.step(1.f / 60);
     std::vector<Mark> marks;
     const std::vector<Piece> pieces = piecesOf(session.engine().world);
-    trackEnd = 0;
+    const pf::SceneObject* queen = session.engine().world.findByTag("Queen");
+    trackStart = queen ? queen->position().z : 0;
+    trackEnd = trackStart;
     for (const Piece& p : pieces) {
         trackEnd = std::max(trackEnd, p.z1);
         if (p.kind != PieceKind::Diamond) marks.push_back({p.kind, p.z0, p.z1, labelOf(p)});
     }
-    markGaps(holesOf(session.engine().world, 0, trackEnd), marks);
+    markGaps(holesOf(session.engine().world, trackStart, trackEnd), marks);
     resetGameStatics();
-    return marks;
+    return merged(std::move(marks));
 }
 
 LevelBalance balanceLevel(const std::string& scene, int randomSeeds) {
     LevelBalance l;
     l.scene = scene;
-    l.marks = marksOf(scene, l.trackEnd);
+    l.marks = marksOf(scene, l.trackStart, l.trackEnd);
     for (const char* bot : {"idle", "skilled"}) l.runs.push_back(playWithBot(scene, bot, 1));
     for (int seed = 1; seed <= randomSeeds; ++seed) l.runs.push_back(playWithBot(scene, "random", std::uint64_t(seed)));
     for (const BotRun& r : l.runs)

@@ -26,7 +26,7 @@ struct Mark {
 struct LevelBalance {
     std::string scene;
     std::vector<Mark> marks;
-    float trackEnd = 0;
+    float trackStart = 0, trackEnd = 0;
     std::vector<BotRun> runs;  // idle, skilled, then random by seed
 };
 
@@ -36,7 +36,7 @@ struct BalanceOptions {
 };
 
 // The pieces of a scene after its first frame, for the picture.
-std::vector<Mark> marksOf(const std::string& scene, float& trackEnd);
+std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd);
 LevelBalance balanceLevel(const std::string& scene, int randomSeeds);
 
 // The files of the report.

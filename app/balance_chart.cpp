@@ -33,8 +33,10 @@ const char* markColour(PieceKind k) {
 }
 
 struct Scale {
-    float zEnd, crowdTop;
-    float x(float z) const { return kLeft + (kWidth - kLeft - kRight) * std::clamp(z, 0.f, zEnd) / zEnd; }
+    float zStart, zEnd, crowdTop;
+    float x(float z) const {
+        return kLeft + (kWidth - kLeft - kRight) * (std::clamp(z, zStart, zEnd) - zStart) / (zEnd - zStart);
+    }
     float y(float crowd) const { return kPlotBottom - (kPlotBottom - kTop) * crowd / crowdTop; }
 };
 
@@ -58,8 +60,8 @@ void axes(std::ostringstream& out, const Scale& s) {
         out << fmt("<text x='%.1f' y='%.1f' text-anchor='end' font-size='12'>%.0f</text>\n", kLeft - 6, s.y(c) + 4, c);
         out << fmt("<line x1='%.1f' y1='%.1f' x2='%.1f' y2='%.1f' stroke='#eee'/>\n", kLeft, s.y(c), kWidth - kRight, s.y(c));
     }
-    const float step = s.zEnd > 600 ? 100 : 50;
-    for (float z = 0; z <= s.zEnd; z += step)
+    const float step = s.zEnd - s.zStart > 600 ? 100 : 50;
+    for (float z = std::ceil(s.zStart / step) * step; z <= s.zEnd; z += step)
         out << fmt("<text x='%.1f' y='%.1f' text-anchor='middle' font-size='12'>%.0f</text>\n", s.x(z), kPlotBottom + 16, z);
     out << fmt("<text x='%.1f' y='%.1f' font-size='12'>z along the track</text>\n", kWidth - kRight - 110, kPlotBottom + 30);
     out << fmt("<text x='%.1f' y='%.1f' font-size='12' transform='rotate(-90 %.1f %.1f)'>followers</text>\n", 18, 240, 18, 240);
@@ -110,7 +112,7 @@ void legend(std::ostringstream& out, const LevelBalance& l) {
 std::string balanceSvg(const LevelBalance& l) {
     int most = 0;
     for (const BotRun& r : l.runs) most = std::max(most, r.maxCrowd);
-    const Scale s{std::max(50.f, l.trackEnd + 5), niceTop(most)};
+    const Scale s{l.trackStart - 5, std::max(l.trackStart + 50, l.trackEnd + 5), niceTop(most)};
     std::ostringstream out;
     out << fmt("<svg xmlns='http://www.w3.org/2000/svg' width='%.0f' height='%.0f' viewBox='0 0 %.0f %.0f'>\n", kWidth,
                kHeight, kWidth, kHeight);
