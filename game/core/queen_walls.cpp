@@ -3,9 +3,10 @@
 // breaks, or loses the level when it holds.
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
-#include "game/core/scene_effects.h"
 #include "game/core/character_mover.h"
+#include "game/core/scene_effects.h"
 #include "game/core/z_mover.h"
+#include "game/meta/ui_manager.h"
 #include "game/track/tembok_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
@@ -17,11 +18,12 @@ namespace {
 constexpr float kThrowHeight = 4;     // followers fly at the wall's middle
 constexpr float kThrowThrough = 5;    // and, when it breaks, on through it
 constexpr float kResumeDelay = 0.5f;  // seconds from the break until she walks on
-constexpr float kRunSpeed = 20;
 
 }  // namespace
 
 void QueenHandler::ReactToWall(pf::BoxVolume& other) {
+    // Something tagged as a wall that is none would hold her pushing for ever: she walks on.
+    if (!other.object().get<TembokController>()) return;
     if (pf::SceneObject* r = rig())
         if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(false);
@@ -31,11 +33,11 @@ void QueenHandler::ReactToWall(pf::BoxVolume& other) {
 
 pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume* other) {
     TembokController* wall = other ? other->object().get<TembokController>() : nullptr;
+    if (!wall) co_return;
     // The followers a gate ordered are still being made. Waiting for the count to reach
     // the size announced could last for ever (a bridge or a saw may have taken a follower
     // between the order and its last batch), so the wait ends once nothing is still owed.
     while (targetSizeToCreate > 0) co_await pf::endOfFrame();
-    if (!wall) co_return;  // something tagged as a wall that is none: she stays pushing
 
     const int needed = wall->quantity;
     const int had = groupSize;
@@ -59,7 +61,7 @@ pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume* other) {
     co_await pf::seconds(kResumeDelay);
     playState(&object(), "walk_sexy");
     if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = kRunSpeed;
+        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = UIManager::kRunSpeed;  // the speed of the first touch
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(true);
 }
 

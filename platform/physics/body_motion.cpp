@@ -71,12 +71,38 @@ void move(RigidBody& b, Vec3 gravity, float dt) {
 
 // A body lying on another moving one: it sinks no further, and rubs along with it, losing
 // its own slide and spin as one on the ground does (per step of contact).
+void levelOut(RigidBody& b);
+
 void restOn(RigidBody& upper, const RigidBody& lower) {
     constexpr float kSlideKept = 0.95f, kSpinKept = 0.89f;
     upper.velocity.y = lower.velocity.y;
     upper.velocity.x = lower.velocity.x + (upper.velocity.x - lower.velocity.x) * kSlideKept;
     upper.velocity.z = lower.velocity.z + (upper.velocity.z - lower.velocity.z) * kSlideKept;
     upper.angularVelocity *= kSpinKept;
+    levelOut(upper);
+}
+
+// A box lying on something, turning slowly, settles onto its nearest face: the local axis
+// nearest to the vertical is turned a share of the way towards it each step. A box tilted
+// on a corner would otherwise rest by its wider bounds, hovering on its neighbours.
+void levelOut(RigidBody& b) {
+    constexpr float kShare = 0.2f, kSlowSpin = 90, kLevel = 0.9999f;
+    if ((b.constraints & FreezeRotation) || lengthSquared(b.angularVelocity) > kSlowSpin * kSlowSpin) return;
+    SceneObject& o = b.object();
+    const Quat q = o.rotation();
+    Vec3 best{};
+    float bestDot = 0;
+    for (Vec3 axis : {Vec3::right(), Vec3::up(), Vec3::forward()}) {
+        const Vec3 w = q * axis;
+        if (std::fabs(w.y) > std::fabs(bestDot)) bestDot = w.y, best = w;
+    }
+    if (bestDot < 0) best = best * -1.f;
+    if (best.y >= kLevel) return;
+    const Vec3 turnAxis = cross(best, Vec3::up());
+    const float sine = length(turnAxis);
+    if (sine <= 0) return;
+    const float degrees = toDegrees(std::atan2(sine, best.y)) * kShare;
+    o.setRotation((Quat::axisAngle(turnAxis / sine, degrees) * q).normalized());
 }
 
 bool isZero(Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
@@ -124,6 +150,7 @@ void Physics::settle(RigidBody& b, float dt) {
         b.velocity.z *= slide;
         b.angularVelocity *= 1.f / (1.f + groundSpinFriction * dt);
         b.sleepState = RigidBody::Awake;
+        levelOut(b);
     }
     const bool still = lengthSquared(b.velocity) < kSleepSpeed * kSleepSpeed &&
                        lengthSquared(b.angularVelocity) < kSleepSpin * kSleepSpin &&

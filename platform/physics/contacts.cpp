@@ -27,6 +27,19 @@ int readableSides(const PhysicsState& s, std::size_t k, const BoxVolume* (&sides
     return n;
 }
 
+// A sleeping body's boxes stand among the static ones, which are not swept against standing
+// triggers: a contact it had with one when it fell asleep goes on (neither has moved) while
+// both boxes still take part. Against anything that moves, the sweep still decides.
+bool heldBySleeper(const PhysicsState& s, const TouchingPair& t) {
+    const BoxSlot& a = s.boxes[t.trigger];
+    const BoxSlot& b = s.boxes[t.other];
+    if (!a.box || !b.box || a.wanted == ListNone || b.wanted == ListNone) return false;
+    auto sleeps = [](const BoxSlot& slot) {
+        return slot.body && !slot.body->isKinematic && slot.body->isSleeping();
+    };
+    return (sleeps(a) && !b.body) || (sleeps(b) && !a.body);
+}
+
 }  // namespace
 
 void Physics::findPairs() {
@@ -54,7 +67,7 @@ void Physics::updateContacts() {
     }
     std::size_t kept = 0;
     for (const TouchingPair& t : s.touching) {
-        if (t.seen) s.touching[kept++] = t;
+        if (t.seen || heldBySleeper(s, t)) s.touching[kept++] = t;
         else queue(t, false);
     }
     s.touching.resize(kept);

@@ -1,7 +1,9 @@
 #pragma once
-// The physics of boxes: dynamic bodies fall, collide with solid boxes and rest on them;
-// trigger contacts begin and end between a trigger and any other box when at least one of
-// the two moves with a rigid body. Contacts are gathered per step and delivered after it.
+// The physics of boxes: dynamic bodies fall, collide with solid boxes whose collision layers
+// meet theirs (collision_layers.h) and rest on them, a stack from the ground up; trigger
+// contacts begin and end between a trigger and any other box when at least one of the two
+// moves with a rigid body. Contacts are gathered per step and delivered after it. A dynamic
+// body that nothing can move sleeps (rigid_body.h) and stands among the static boxes.
 //
 // Boxes and bodies register themselves when created and leave when destroyed. A box holds a
 // slot only while it can take part (enabled, on an active object): one that goes idle ends

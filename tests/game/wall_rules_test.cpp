@@ -207,3 +207,15 @@ TEST_F(Walls, AWallWithoutBlocksOrMaterialsStandsAndSaysSo) {
     EXPECT_EQ(queen->groupSize, 1);
     EXPECT_EQ(mover->speedZ, 20) << "a bare wall breaks like any other";
 }
+
+TEST_F(Walls, SomethingTaggedAsAWallThatIsNoneDoesNotStopTheQueen) {
+    spawn(3);
+    mover->speedZ = 20;
+    trigger("Fake", "Tembok", {0, 0, 30});
+    frames(1);
+    walkThrough(30);
+    EXPECT_EQ(mover->speedZ, 20);
+    EXPECT_TRUE(steering->enabled());
+    EXPECT_NE(queenState(), "queen_pushWall");
+    EXPECT_EQ(queen->groupSize, 3);
+}

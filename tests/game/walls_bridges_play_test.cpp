@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <string>
 
 #include "app/session.h"
@@ -17,6 +18,8 @@
 #include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/text/text_label.h"
+#include "tests/game/level_session.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,23 +27,10 @@ constexpr float kFrame = 1.f / 60;
 
 class Play : public ::testing::Test {
 protected:
-    app::Session session{options()};
+    app::Session session{leveltest::quietOptions()};
 
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
-    Play() { resetStatics(); }
-    ~Play() override { resetStatics(); }
-    static void resetStatics() {
-        game::UIManager::level = 1;
-        game::UIManager::diamond = 0;
-        game::QueenHandler::activeBridge = nullptr;
-        game::QueenHandler::temporaryMinus = 0;
-    }
+    Play() { leveltest::resetStatics(); }
+    ~Play() override { leveltest::resetStatics(); }
 
     pf::SceneObject* find(const std::string& path) { return session.engine().world.findPath(path); }
     template <class T> T* get(const std::string& path) {
@@ -163,6 +153,35 @@ TEST_F(Play, APlacedBridgeIsLaidOutForTheSizeTheDesignerGaveIt) {
     EXPECT_FLOAT_EQ(span("BridgeMark").second, -8);
     EXPECT_FLOAT_EQ(span("BridgeOut").first, 9);
     EXPECT_FLOAT_EQ(find("/RedGateBridge5/RedGate")->localPosition().z, -7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallContent, BadMaterialsAreRefusedWithTheirPlace) {
+    struct Case {
+        const char* materials;
+        bool refused;
+    };
+    const Case cases[] = {{"[[1, 0, 0], {\"color\": [0, 1, 0], \"texture\": \"stripes\", \"textureTiling\": [1, 2]}]", false},
+                          {"[[1, 0]]", true},
+                          {"[[1, 2, 0]]", true},
+                          {"[{\"colour\": [1, 0, 0]}]", true},
+                          {"[{\"texture\": 3}]", true},
+                          {"{\"color\": [1, 0, 0]}", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.materials);
+        testsupport::TempDir dir("materials");
+        const auto file = dir.path() / "A.json";
+        std::ofstream(file) << R"({"objects": [{"name": "w", "components": [{"type": "TembokController", "possibleMaterials": )"
+                            << c.materials << "}]}]}";
+        const auto problems = pf::checkFile(app::componentRegistry(), file, RETINUE_CONTENT_DIR);
+        EXPECT_EQ(!problems.empty(), c.refused);
+        if (!problems.empty()) {
+            EXPECT_EQ(problems[0].place(), "/objects/0/components/0/possibleMaterials") << problems[0].what();
+        }
+    }
 }
 
 }  // namespace

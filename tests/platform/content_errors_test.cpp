@@ -150,3 +150,28 @@ TEST(ContentErrors, TheCheckerReadsOnAndReportsEveryProblemOnce) {
     ASSERT_EQ(dangling.size(), 3u);
     for (const auto& p : dangling) EXPECT_EQ(p.id(), ContentErrorId::DanglingReference) << p.what();
 }
+
+TEST(EngineFields, BadCollisionLayersAndMasksAreRefusedWithTheirPlace) {
+    pf::Registry registry;
+    pf::registerPlatformComponents(registry);
+    struct Case {
+        const char* value;
+        const char* field;
+    };
+    const Case cases[] = {{R"("layer": 8)", "layer"}, {R"("layer": 1.5)", "layer"},
+                          {R"("collidesWith": [0, -1])", "collidesWith"}, {R"("collidesWith": 3)", "collidesWith"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ContentDir dir;
+        const auto file = dir.write("scenes/A.json", std::string(R"({"objects": [{"name": "a", "components": [{"type": "BoxVolume", )") +
+                                                         c.value + "}]}]}");
+        const auto problems = pf::checkFile(registry, file, dir.path());
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].id(), ContentErrorId::WrongType);
+        EXPECT_EQ(problems[0].place(), std::string("/objects/0/components/0/") + c.field);
+    }
+    ContentDir dir;
+    const auto good = dir.write("scenes/A.json",
+                                R"({"objects": [{"name": "a", "components": [{"type": "BoxVolume", "layer": 7, "collidesWith": [0, 7]}]}]})");
+    EXPECT_TRUE(pf::checkFile(registry, good, dir.path()).empty());
+}

@@ -502,7 +502,7 @@ TEST_F(PhysicsTest, ReleasedBlocksPushedFromTheirFootTumbleWithoutWhirlingAndCom
     steps(1);
     for (RigidBody* b : blocks) b->addForceAtPosition({0, 0, 500}, {0, 0, 0});
     float fastestSpin = 0, fastest = 0;
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 500; ++i) {
         steps(1);
         for (RigidBody* b : blocks) {
             fastestSpin = std::max(fastestSpin, length(b->angularVelocity));
@@ -513,7 +513,7 @@ TEST_F(PhysicsTest, ReleasedBlocksPushedFromTheirFootTumbleWithoutWhirlingAndCom
     EXPECT_LT(fastest, 40) << "pushed at 10 units a second, falling a few units: nothing explodes";
     int resting = 0;
     for (RigidBody* b : blocks) {
-        EXPECT_TRUE(b->isSleeping()) << "every block still after eight seconds";
+        EXPECT_TRUE(b->isSleeping()) << "every block still, or fallen away, after ten seconds";
         const Vec3 p = b->object().position();
         if (p.y > -1) {
             ++resting;
@@ -566,4 +566,41 @@ TEST_F(PhysicsTest, ABodyFallenFarBelowEverythingSleepsForGood) {
     EXPECT_GT(p.y, e.physics.sleepBelowY - 5);
     steps(10);
     EXPECT_EQ(lost.object().position(), p);
+}
+
+TEST_F(PhysicsTest, ALooseStackStandingStillDoesNotDrift) {
+    box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    std::vector<RigidBody*> stack;
+    for (int r = 0; r < 6; ++r) stack.push_back(&body(box("Block", {0, r + 0.5f, 0}, {2, 1, 1}, false).object(), false));
+    steps(250);
+    for (int r = 0; r < 6; ++r) {
+        testsupport::expectNear(stack[std::size_t(r)]->object().position(), {0, r + 0.5f, 0}, 0.02f);
+        EXPECT_TRUE(stack[std::size_t(r)]->isSleeping()) << r;
+    }
+}
+
+TEST_F(PhysicsTest, ABodyFallingAsleepInAStandingTriggerStaysInItUntilItMovesOut) {
+    box("Floor", {0, -0.5f, 0}, {10, 1, 10}, false);
+    BoxVolume& zone = box("Zone", {0, 0.5f, 0}, {2, 2, 2}, true);
+    record(zone.object(), "zone");
+    RigidBody& crate = body(box("Crate", {0, 0.5f, 0}, {1, 1, 1}, false).object(), false);
+    BoxVolume& walker = box("Walker", {-3, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, true);
+    body(walker.object(), true, false);
+    record(walker.object(), "walker");
+    steps(40);
+    ASSERT_TRUE(crate.isSleeping());
+    walker.object().setPosition({0, 0.5f, 0});  // a moving trigger passes the sleeper
+    steps(1);
+    walker.object().setPosition({3, 0.5f, 0});
+    steps(1);
+    auto crateOnly = [this] {
+        Journal out;
+        for (const auto& line : journal)
+            if (line.ends_with("Crate")) out.push_back(line);
+        return out;
+    };
+    EXPECT_EQ(crateOnly(), (Journal{"zone: begin Crate", "walker: begin Crate", "walker: end Crate"}));
+    crate.object().setPosition({0, 0.5f, 5});  // moved out by the game: it wakes and leaves
+    steps(2);
+    EXPECT_EQ(crateOnly().back(), "zone: end Crate");
 }
