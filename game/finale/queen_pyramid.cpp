@@ -1,6 +1,8 @@
 // The pyramid finish: at the finish line the whole crowd is stacked at once into rows standing
 // one platform step apart, the queen is lifted on top, and the rig carries the pyramid on at
 // speed 40 up the stepped platforms, where the reward boxes let the rows off one by one.
+#include <algorithm>
+
 #include "game/core/character_mover.h"
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"

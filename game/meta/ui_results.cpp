@@ -17,10 +17,13 @@ namespace {
 constexpr std::string_view kKeyLevel = "level";
 constexpr std::string_view kKeyDiamond = "diamond";
 
-// A line of the win screen: its text, then shown.
-void showResult(pf::SceneObject* line, const std::string& text) {
+// A line of the win screen, "x6" or "+18": its text, then shown.
+void showResult(pf::SceneObject* line, char sign, long number) {
     if (!line) return;
-    if (auto* label = line->get<pf::ScreenText>()) label->text = text;
+    if (auto* label = line->get<pf::ScreenText>()) {
+        label->text.assign(1, sign);
+        label->text += std::to_string(number);
+    }
     line->setActive(true);
 }
 
@@ -33,8 +36,8 @@ int UIManager::winBonus(int collected, float multiplier) {
 void UIManager::ShowWin(float multiplier) {
     const int bonus = winBonus(diamond - static_cast<int>(startDiamond), multiplier);
     diamond += bonus;
-    showResult(TextMultiplier, "x" + std::to_string(std::lround(multiplier)));
-    showResult(TextBonus, "+" + std::to_string(bonus));
+    showResult(TextMultiplier, 'x', std::lround(multiplier));
+    showResult(TextBonus, '+', bonus);
     startRoutine(PlayDiamond());
     const int levelPlayed = level;
     engine().analytics().gameFinished(true, static_cast<float>(power), std::to_string(levelPlayed));

@@ -185,12 +185,27 @@ TEST_F(Boss, TheWholeCrowdMergesAndTheQueenGrowsByATenthPerFollowerUpToFive) {
         EXPECT_NEAR(queen->upSize, row.size, 1e-4f);
         EXPECT_NEAR(queenScale(), row.size, 1e-4f);  // the overshoot is dropped
         EXPECT_EQ(strength->minPower(), 180);
-        if (row.max > 0) EXPECT_EQ(strength->maxPower(), row.max);
+        if (row.max > 0) {
+            EXPECT_EQ(strength->maxPower(), row.max);
+        }
         EXPECT_NEAR(settledAt - lastArrival, 0.75, kFrame + 1e-6);
-        if (row.crowd > 0) EXPECT_GT(largest, row.size);  // she swells past her target on the way
+        if (row.crowd > 0) {
+            EXPECT_GT(largest, row.size);  // she swells past her target on the way
+        }
         for (pf::SceneObject* f : followers) EXPECT_FALSE(f->activeSelf());
         EXPECT_EQ(queenObject.get<pf::AnimationPlayer>()->currentState(), "queen_kickStart");
     }
+}
+
+// A tenth at a time in floating point, the 32nd arrival leaves her just short of 5.
+TEST_F(Boss, TheThirtyThirdFollowerReachesTheCap) {
+    for (int i = 0; i < 32; ++i) queen->DoUpSize();
+    EXPECT_LT(queen->upSize, 5);
+    EXPECT_GT(queen->upSize, 4.99f);
+    queen->DoUpSize();
+    EXPECT_EQ(queen->upSize, 5);
+    queen->DoUpSize();
+    EXPECT_EQ(queen->upSize, 5);
 }
 
 TEST_F(Boss, ASecondBossContactLeavesTheNewCrowdAlone) {
