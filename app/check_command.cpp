@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <iostream>
-
-#include <nlohmann/json.hpp>
 #include <memory>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "app/input_script.h"
 #include "app/layout_check.h"

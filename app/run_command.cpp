@@ -74,9 +74,9 @@ int run(const RunOptions& o) {
     const std::string scene = o.scene.empty() ? defaultScene(so.contentDir) : o.scene;
     try {
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
+        const std::vector<ScriptEvent> scripted = script;  // for --record
         Session s(std::move(so));
         pf::Engine& e = s.engine();
-        const std::vector<ScriptEvent> scripted = script;
         s.setScript(std::move(script));
         s.start(scene);
         std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : makeBot(o.bot, o.seed);
@@ -133,9 +133,8 @@ void addRunCommand(CLI::App& cli, int& status) {
             int w = 0, h = 0;
             return parseScreen(text, w, h) ? std::string() : std::string("expected WxH, like 1080x1920");
         });
-    cmd->add_option("--report", o->reports,
-                    "Add a value to the closing JSON: /Path (position), /Path:active|rotation|..., "
-                    "/Path:Component.field, or sounds");
+    cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
+    // --report also reads /Path:active, :rotation, ... and "sounds" (app/run_report.h).
     cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
         ->check(CLI::IsMember(botNames()))
         ->excludes("--input");
