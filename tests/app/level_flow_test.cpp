@@ -82,7 +82,7 @@ TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
     EXPECT_EQ(closing["result"], "win");
     EXPECT_EQ(closing["level"], 1);
     EXPECT_EQ(closing["multiplier"], 17);  // the pyramid's rows
-    EXPECT_EQ(closing["diamonds"], 42 + 42 * 17);  // the 42 on the way, and the win's multiple of them
+    EXPECT_EQ(closing["diamonds"], 46 + 46 * 17);  // the 46 on the way, and the win's multiple of them
     EXPECT_EQ(said(ran, {"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}),
               (std::vector<std::string>{"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}));
 }
@@ -97,7 +97,7 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     expectEndedIn(first, "Level2");
     const auto afterWin = stored(data);
     EXPECT_EQ(afterWin["level"], 2);
-    EXPECT_EQ(afterWin["diamond"], 42 + 42 * 17);
+    EXPECT_EQ(afterWin["diamond"], 46 + 46 * 17);
     EXPECT_EQ(afterWin["RandomLevel1"], "");
     EXPECT_EQ(afterWin["RandomLevel2"], "");
     EXPECT_NE(text(data / "analytics.jsonl").find("\"success\":true"), std::string::npos);
@@ -115,7 +115,7 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     const auto closing = third.closing();
     EXPECT_EQ(closing["result"], "win");
     EXPECT_EQ(closing["level"], 2);
-    EXPECT_GT(closing["diamonds"].get<int>(), 42 + 42 * 17);  // the balance carried over, plus the win
+    EXPECT_GT(closing["diamonds"].get<int>(), 46 + 46 * 17);  // the balance carried over, plus the win
     EXPECT_EQ(said(third, {"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}),
               (std::vector<std::string>{"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}));
     const auto afterLevel2 = stored(data);
@@ -124,7 +124,7 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
 }
 
 TEST_F(LevelFlow, AFallEndsOnTheLossScreenWithTheBalanceStoredAndTheLevelKept) {
-    // The fall script holds the left lane onto the glass window of the shipped Level1.
+    // The fall script walks the middle of the shipped Level1 onto its glass window.
     const fs::path data = folder("data");
     store(data, {{"level", 1}, {"diamond", 7}});
     const auto ran = play(data, {"--input", kFallScript});
@@ -132,9 +132,9 @@ TEST_F(LevelFlow, AFallEndsOnTheLossScreenWithTheBalanceStoredAndTheLevelKept) {
     const auto closing = ran.closing();
     EXPECT_EQ(closing["result"], "lose");
     EXPECT_EQ(closing["level"], 1);
-    EXPECT_EQ(closing["diamonds"], 12);  // five picked up on the way
+    EXPECT_EQ(closing["diamonds"], 11);  // the four in the middle picked up on the way
     EXPECT_EQ(said(ran, {"Analytics Lose: 1"}).size(), 1u);
-    EXPECT_EQ(stored(data), (nlohmann::json{{"level", 1}, {"diamond", 12}}));
+    EXPECT_EQ(stored(data), (nlohmann::json{{"level", 1}, {"diamond", 11}}));
 }
 
 TEST_F(LevelFlow, ADamagedStoreStillPlaysAnExistingSceneAndIsLeftAsItWas) {
