@@ -6,9 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/json/json_text.h"
+
 namespace app {
 
 namespace {
+
+// Far beyond any screen, still well inside a float: steering must never see infinity.
+constexpr double kLargestCoordinate = 1e6;
 
 bool parseNumber(const std::string& word, double& out) {
     std::size_t used = 0;
@@ -34,10 +39,18 @@ bool parseLine(const std::string& line, ScriptEvent& out, std::string& why) {
     std::string time, kind, x, y, extra;
     words >> time >> kind >> x >> y;
     double t = 0, px = 0, py = 0;
-    if (!parseNumber(time, t) || t < 0) why = "a time in seconds (0 or more) first, not \"" + time + "\"";
-    else if (!parseKind(kind, out.event.kind)) why = "down, move or up after the time, not \"" + kind + "\"";
-    else if (!parseNumber(x, px) || !parseNumber(y, py)) why = "two pixel coordinates X Y after \"" + kind + "\"";
-    else if (words >> extra) why = "nothing after X Y, not \"" + extra + "\"";
+    const auto quoted = [](const std::string& w) {
+        std::string q(1, '"');
+        q += pf::printable(w);
+        q += '"';
+        return q;
+    };
+    if (!parseNumber(time, t) || t < 0) why = "a time in seconds (0 or more) first, not " + quoted(time);
+    else if (!parseKind(kind, out.event.kind)) why = "down, move or up after the time, not " + quoted(kind);
+    else if (!parseNumber(x, px) || !parseNumber(y, py)) why = "two pixel coordinates X Y after " + quoted(kind);
+    else if (std::abs(px) > kLargestCoordinate || std::abs(py) > kLargestCoordinate)
+        why = "pixel coordinates from -1000000 to 1000000, not " + quoted(x) + " " + quoted(y);
+    else if (words >> extra) why = "nothing after X Y, not " + quoted(extra);
     else {
         out.seconds = t;
         out.event.position = {float(px), float(py)};
@@ -67,6 +80,8 @@ std::vector<ScriptEvent> parseInputScript(const std::string& text, const std::st
 }
 
 std::vector<ScriptEvent> readInputScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw ScriptError(file.string() + ": is a folder, not an input script");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(file.string() + ": cannot read the input script");
     std::stringstream text;

@@ -1,17 +1,19 @@
 #include "app/run_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "app/bot_play.h"
+#include "app/cli_checks.h"
 #include "app/run_report.h"
 #include "app/session.h"
+#include "app/soak.h"
 
 namespace app {
 
@@ -29,16 +31,18 @@ struct RunOptions {
     std::vector<std::string> reports;
     std::string bot;     // a bot plays instead of the input script
     std::string record;  // the input played is written here
+    double soakMinutes = -1;  // not given
 };
 
 constexpr double kDefaultSeconds = 10;
 constexpr double kGiveUpSeconds = 600;    // --until-result without --seconds
 constexpr double kAfterResultSeconds = 1;  // game time shown after the result is decided
 
-bool parseScreen(const std::string& text, int& w, int& h) {
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0;
-}
+// Layout works in whole pixels; beyond this a screen is a typing slip, not a device.
+constexpr int kLargestScreenSide = 16384;
+constexpr double kShortestFrame = 0.0001;  // seconds; shorter frames only spin the loop
+
+bool parseScreen(const std::string& text, int& w, int& h) { return parseScreenSize(text, w, h, kLargestScreenSide); }
 
 // Run time by frames, so that float sums of frame times do not add or drop a frame.
 double runTime(const Session& s, const RunOptions& o) { return double(s.frames()) * o.frameTime; }
@@ -65,7 +69,19 @@ nlohmann::ordered_json closingLine(const Session& s, pf::Engine& e, const RunOpt
     return out;
 }
 
+int runSoak(const RunOptions& o) {
+    try {
+        const auto result = soak({o.soakMinutes, o.seed, o.dataDir});
+        std::cout << nlohmann::ordered_json{{"soak", result}}.dump() << std::endl;
+        return result["hangs"] == 0 && result["errors"] == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "retinue run --soak: " << e.what() << '\n';
+        return 1;
+    }
+}
+
 int run(const RunOptions& o) {
+    if (o.soakMinutes >= 0) return runSoak(o);
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.seed = o.seed;
@@ -77,6 +93,10 @@ int run(const RunOptions& o) {
         const std::vector<ScriptEvent> scripted = script;  // for --record
         Session s(std::move(so));
         pf::Engine& e = s.engine();
+        // The live window caps the physics steps of a frame so that a slow frame does not
+        // snowball; here the frame time is chosen, and the game must move as far in long
+        // frames as in short ones.
+        e.time.maxStepsPerFrame = std::numeric_limits<int>::max();
         s.setScript(std::move(script));
         s.start(scene);
         std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : makeBot(o.bot, o.seed);
@@ -113,26 +133,21 @@ void addRunCommand(CLI::App& cli, int& status) {
     cmd->add_option("--input", o->input, "Input script: one `SECONDS down|move|up X Y` a line");
     cmd->add_option("--frame-time", o->frameTime, "Fixed frame time in seconds")
         ->default_str("0.016667")
-        ->check([](const std::string& text) {
-            char* end = nullptr;
-            const double v = std::strtod(text.c_str(), &end);
-            return *end == 0 && v > 0 && v <= 1 ? std::string() : std::string("expected seconds above 0, at most 1");
-        });
+        ->check([](const std::string& text) { return checkSeconds(text, kShortestFrame, 1); });
     cmd->add_option("--seconds", o->seconds, "Run time in seconds (default 10; 600 at most with --until-result)")
-        ->check([](const std::string& text) {
-            char* end = nullptr;
-            const double v = std::strtod(text.c_str(), &end);
-            return *end == 0 && v >= 0 && v <= 1e6 ? std::string() : std::string("expected seconds, 0 or more");
-        });
+        ->check([](const std::string& text) { return checkSeconds(text, 0, 1e6); });
     cmd->add_flag("--until-result", o->untilResult, "Stop one second after the win or loss is decided");
-    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1);
+    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1)->check(checkSeed);
     cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
     cmd->add_option("--screen", o->screen, "Screen size in pixels, WxH")
         ->default_val("1080x1920")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
-            return parseScreen(text, w, h) ? std::string() : std::string("expected WxH, like 1080x1920");
+            return parseScreen(text, w, h) ? std::string()
+                                           : "expected WxH, like 1080x1920, each from 1 to " + std::to_string(kLargestScreenSide);
         });
+    cmd->add_option("--soak", o->soakMinutes, "Play level after level for MINUTES from the start scene; print a summary")
+        ->check([](const std::string& text) { return checkSeconds(text, 0, 24 * 60, "minutes"); });
     cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
     // --report also reads /Path:active, :rotation, ... and "sounds" (app/run_report.h).
     cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")

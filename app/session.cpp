@@ -4,6 +4,8 @@
 
 #include "app/sample_components.h"
 #include "game/game_registry.h"
+#include "game/meta/change_scene.h"
+#include "game/meta/stored_progress.h"
 #include "platform/analytics/file_analytics.h"
 #include "platform/settings/file_settings.h"
 
@@ -35,7 +37,8 @@ fs::path dataDirectory(const fs::path& given) {
 }
 
 std::string defaultScene(const fs::path& contentDir) {
-    return fs::is_regular_file(contentDir / "scenes" / "Start.json") ? "Start" : "Sample";
+    std::error_code ec;
+    return fs::is_regular_file(contentDir / "scenes" / (std::string(kStartScene) + ".json"), ec) ? kStartScene : "Sample";
 }
 
 Session::Session(SessionOptions options)
@@ -44,12 +47,14 @@ Session::Session(SessionOptions options)
     if (options_.logSink) e.log.addSink(options_.logSink);
     e.random.reseed(options_.seed);
     e.input.setScreenSize(options_.screenWidth, options_.screenHeight);
+    if (!options_.recordSounds) e.setSoundOutput(std::make_unique<pf::SoundRecorder>(pf::SoundRecorder::Keep::CountOnly));
     if (!options_.inMemory) {
         dataDir_ = dataDirectory(options_.dataDir);
+        const auto saving = options_.readOnly ? pf::FileSettings::Saving::ReadOnly : pf::FileSettings::Saving::Saves;
         std::error_code ec;
-        fs::create_directories(dataDir_, ec);  // if this fails, the first write says so
-        e.setSettings(std::make_unique<pf::FileSettings>(dataDir_, e.log));
-        e.setAnalytics(std::make_unique<pf::FileAnalytics>(dataDir_, e.log));
+        if (!options_.readOnly) fs::create_directories(dataDir_, ec);  // if this fails, the first write says so
+        e.setSettings(std::make_unique<pf::FileSettings>(dataDir_, e.log, game::storedSettingRules(), saving));
+        if (!options_.readOnly) e.setAnalytics(std::make_unique<pf::FileAnalytics>(dataDir_, e.log));
     }
     content_ = pf::setUpContent(e, componentRegistry(), options_.contentDir);
 }
@@ -57,12 +62,21 @@ Session::Session(SessionOptions options)
 Session::~Session() = default;
 
 void Session::start(const std::string& scene) {
+    game::loadStoredProgress(*engine_);
+    if (scene != kStartScene) addLevelChooser();
     try {
         engine_->loadScene(scene);
     } catch (const std::exception& e) {
         refused(scene, e);
     }
     throwDeferred();
+}
+
+// The start scene's chooser, made by hand: it reads the stored pools and serves the
+// next-level button, but leaves the scene the player named in place.
+void Session::addLevelChooser() {
+    pf::SceneObject& mover = engine_->world.create("SceneMover");
+    mover.add<game::ChangeScene>()->choosesFirstScene = false;
 }
 
 void Session::setScript(std::vector<ScriptEvent> events) {
@@ -83,6 +97,8 @@ void Session::step(float frameSeconds) {
         engine_->frame(frameSeconds);
     } catch (const pf::ContentError& e) {
         refused(engine_->world.activeSceneName(), e);
+    } catch (const pf::RunawayError& e) {
+        throw SessionError("scene \"" + engine_->world.activeSceneName() + "\" stopped: " + e.what());
     }
     throwDeferred();
 }

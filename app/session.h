@@ -35,6 +35,11 @@ struct SessionOptions {
     // folder. Unused when `inMemory`.
     std::filesystem::path dataDir;
     bool inMemory = false;  // keep settings and analytics in memory (tests)
+    // Read the stored progress but write nothing to the data folder (`retinue shot`).
+    bool readOnly = false;
+    // Keep every sound played in memory (tests read them); off, only the count is kept, so
+    // that a long run does not grow.
+    bool recordSounds = false;
     std::uint64_t seed = 1;
     int screenWidth = 1080, screenHeight = 1920;
     // Installed before anything can log (a damaged settings file is said while loading it).
@@ -49,6 +54,8 @@ const pf::Registry& componentRegistry();
 
 // --data-dir if given, else $XDG_DATA_HOME/retinue, else ~/.local/share/retinue.
 std::filesystem::path dataDirectory(const std::filesystem::path& given = {});
+
+constexpr const char* kStartScene = "Start";
 
 // "Start" when the content has a Start scene, else "Sample".
 std::string defaultScene(const std::filesystem::path& contentDir);
@@ -65,7 +72,9 @@ public:
     const SessionOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    // Loads the first scene. Throws SessionError.
+    // Reads the stored progress and loads the first scene. A scene other than the start
+    // scene is played as the stored level, with the level chooser beside it for the
+    // next-level button. Throws SessionError.
     void start(const std::string& scene);
     // Pointer events by run time; each is queued before the first frame whose time reaches it.
     void setScript(std::vector<ScriptEvent> events);
@@ -78,6 +87,7 @@ public:
     double gameTime() const { return engine_->time.now; }        // scaled
 
 private:
+    void addLevelChooser();
     void feedDueEvents(float frameSeconds);
     [[noreturn]] void refused(const std::string& scene, const std::exception& e) const;
     void throwDeferred() const;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release build, then the sanitizer build.
+# Sets up, builds and runs every test: a short run of each fuzz target (FUZZ_SECONDS each,
+# default 10; longer runs: ./scripts/fuzz.sh MINUTES), the release build, the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+FUZZ_SECONDS=${FUZZ_SECONDS:-10} ./scripts/fuzz.sh
 for flavour in release asan; do
   ./scripts/build.sh "$flavour"
   echo "== tests ($flavour)"

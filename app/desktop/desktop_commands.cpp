@@ -1,22 +1,22 @@
 #include "app/desktop/desktop_commands.h"
 
-#include <cstdio>
 #include <memory>
 
+#include "app/cli_checks.h"
 #include "app/desktop/play_command.h"
 #include "app/desktop/shot_command.h"
 
 namespace app {
 namespace {
 
-bool parseSize(const std::string& text, int& w, int& h) {
-    char rest = 0;
-    return std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &rest) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
-}
+constexpr int kLargestPicture = 8192;  // pixels a side
+constexpr double kLatestShot = 24 * 3600;  // seconds of run time
+
+bool parseSize(const std::string& text, int& w, int& h) { return parseScreenSize(text, w, h, kLargestPicture); }
 
 std::string checkSize(const std::string& text) {
     int w = 0, h = 0;
-    return parseSize(text, w, h) ? std::string() : std::string("expected WxH, like 540x960");
+    return parseSize(text, w, h) ? std::string() : std::string("expected WxH, like 540x960, each from 1 to 8192");
 }
 
 void addPlay(CLI::App& cli, int& status) {
@@ -34,11 +34,11 @@ void addShot(CLI::App& cli, int& status) {
     CLI::App* cmd = cli.add_subcommand("shot", "Run a scene headless and save one frame as a PNG");
     cmd->add_option("--scene", o->scene, "Scene to run")->required();
     cmd->add_option("--input", o->input, "Input script: one `SECONDS down|move|up X Y` a line");
-    cmd->add_option("--at", o->at, "Run time of the frame to draw, seconds")->required()->check(CLI::NonNegativeNumber);
+    cmd->add_option("--at", o->at, "Run time of the frame to draw, seconds")->required()->check([](const std::string& text) { return checkSeconds(text, 0, kLatestShot); });
     cmd->add_option("--out", o->out, "PNG file to write")->required();
     cmd->add_option("--size", *size, "Picture size in pixels, WxH")->default_val("540x960")->check(checkSize);
     cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
-    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1);
+    cmd->add_option("--seed", o->seed, "Seed of the game's random source")->default_val(1)->check(checkSeed);
     cmd->add_option("--bench", o->benchFrames, "Also draw the frame N more times and print the time per frame")
         ->check(CLI::Range(1, 100000));
     cmd->callback([o, size, &status] {

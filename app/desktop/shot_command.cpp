@@ -53,6 +53,9 @@ nlohmann::ordered_json bench(FrontEnd& front, const ShotOptions& o) {
 
 int takeShot(const ShotOptions& o) {
     gfx::preferOffscreenVideoWhenHeadless();
+    // SDL would turn SIGTERM and SIGINT into a quit event, which a shot never reads: it must
+    // end when it is told to, as any command does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SdlLibrary sdl;
     std::string error;
     auto window = gfx::GlWindow::open({64, 64, false, "Retinue shot"}, error);
@@ -69,6 +72,7 @@ int takeShot(const ShotOptions& o) {
     try {
         SessionOptions so;
         so.dataDir = o.dataDir;
+        so.readOnly = true;  // a picture of a level plays it as the stored level, and stores nothing
         so.seed = o.seed;
         so.screenWidth = o.width;
         so.screenHeight = o.height;

@@ -8,6 +8,7 @@
 #include "game/core/scene_effects.h"
 #include "game/core/z_mover.h"
 #include "game/meta/audio_manager.h"
+#include "game/meta/stored_progress.h"
 #include "game/meta/ui_manager.h"
 #include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
@@ -95,7 +96,7 @@ void QueenHandler::ReactToDiamond(pf::BoxVolume& other) {
     pf::AnimationPlayer* look = diamond ? diamond->get<pf::AnimationPlayer>() : nullptr;
     if (!look) return;
     look->play("diamond_get");
-    UIManager::diamond += 1;
+    UIManager::diamond = saturatingAdd(UIManager::diamond, 1);
     if (uiManager) uiManager->UpdateAmountDiamond();
     playSound(kSlotDiamond);
 }

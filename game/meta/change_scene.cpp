@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/meta/stored_progress.h"
 #include "game/meta/ui_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/json/json_text.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::string_view kKeyLevel = "level";
-constexpr std::string_view kKeyDiamond = "diamond";
-constexpr std::string_view kKeyPool1 = "RandomLevel1";
-constexpr std::string_view kKeyPool2 = "RandomLevel2";
 
 void appendRange(std::vector<int>& pool, int first, int last) {
     for (int n = first; n <= last; ++n) pool.push_back(n);
@@ -42,7 +39,9 @@ void ChangeScene::onCreated() {
 void ChangeScene::onStart() {
     readStoredProgress();
     if (UIManager::level > 10) readStoredPools();
-    world().requestLoad(sceneName(GetLevelToPlay()));
+    // Started beside a level the player named, the pools are those stored after the previous
+    // level's draw, as they would be after this level's draw had it been drawn.
+    if (choosesFirstScene) world().requestLoad(sceneName(GetLevelToPlay()));
 }
 
 void ChangeScene::readStoredProgress() {
@@ -61,22 +60,22 @@ void ChangeScene::readStoredPools() {
         fillDefaultPools();
         return;
     }
-    readPool(kKeyPool1, listLevelRandomPart1);
-    readPool(kKeyPool2, listLevelRandomPart2);
-    // Above level 10 a pool is never empty in play; an empty one can only come from a damaged
-    // file, and would leave the draw without a scene of its half.
-    if (listLevelRandomPart1.empty()) {
+    // An empty pool ("") is a pool like any other: the draw falls to the other pool or to the
+    // level's last digit. A pool whose every piece was damaged is refilled instead, so that
+    // damage alone never changes which scenes the draw can reach.
+    if (readPool(kKeyPool1, listLevelRandomPart1) && listLevelRandomPart1.empty()) {
         engine().log.line("Stored pool RandomLevel1 holds no scene: using 1 to 5");
         appendRange(listLevelRandomPart1, 1, 5);
     }
-    if (listLevelRandomPart2.empty()) {
+    if (readPool(kKeyPool2, listLevelRandomPart2) && listLevelRandomPart2.empty()) {
         engine().log.line("Stored pool RandomLevel2 holds no scene: using 6 to 10");
         appendRange(listLevelRandomPart2, 6, 10);
     }
 }
 
-void ChangeScene::readPool(std::string_view key, std::vector<int>& pool) {
+bool ChangeScene::readPool(std::string_view key, std::vector<int>& pool) {
     const std::string text = engine().settings().getString(key);
+    bool dropped = false;
     std::size_t from = 0;
     while (from <= text.size()) {
         std::size_t comma = text.find(',', from);
@@ -85,11 +84,14 @@ void ChangeScene::readPool(std::string_view key, std::vector<int>& pool) {
         int scene = 0;
         if (parseSceneNumber(piece, scene))
             pool.push_back(scene);
-        else if (!(piece.empty() && text.empty()))
-            engine().log.line("Stored pool " + std::string(key) + ": dropped \"" + std::string(piece) +
+        else if (!(piece.empty() && text.empty())) {
+            dropped = true;
+            engine().log.line("Stored pool " + std::string(key) + ": dropped \"" + pf::printable(piece) +
                               "\", not a scene number from 1 to 10");
+        }
         from = comma + 1;
     }
+    return dropped;
 }
 
 void ChangeScene::fillDefaultPools() {

@@ -5,7 +5,7 @@
 // from pool 1 (scenes 1 to 5), even levels from pool 2 (scenes 6 to 10), and every multiple of
 // ten plays the first scene left in pool 1 and refills both pools.
 //
-// Stored settings (the whole of the game's saved progress):
+// Stored settings (the whole of the game's saved progress; their rules in stored_progress.h):
 //   "level"        int     the next level to play (written after each win)
 //   "diamond"      int     the diamond balance (written after each win and each loss)
 //   "RandomLevel1" string  pool 1 as decimal numbers joined by "," ("" when empty)
@@ -25,6 +25,10 @@ public:
 
     std::vector<int> listLevelRandomPart1;  // pool 1, in draw order
     std::vector<int> listLevelRandomPart2;  // pool 2
+
+    // False when the game was started at a scene the player named: the chooser then only
+    // reads the stored progress and stays for the next-level button.
+    bool choosesFirstScene = true;
 
     void onCreated() override;
     // Reads the stored progress and loads the scene of the stored level.
@@ -46,7 +50,8 @@ private:
     void readStoredPools();
     // Appends the scene numbers of a stored pool string; a piece that is not a scene number
     // is dropped and logged, so a damaged file cannot send the game to a missing scene.
-    void readPool(std::string_view key, std::vector<int>& pool);
+    // True when a piece was dropped.
+    bool readPool(std::string_view key, std::vector<int>& pool);
     void fillDefaultPools();
     int drawFrom(std::vector<int>& pool);
 };

@@ -1,10 +1,12 @@
 // The two result screens of the display, and the burst of diamonds that pays out a win.
+#include <climits>
 #include <cmath>
 #include <string>
 
 #include "platform/math/vec.h"
 
 #include "game/meta/change_scene.h"
+#include "game/meta/stored_progress.h"
 #include "game/meta/ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/screen/screen_rect.h"
@@ -14,8 +16,13 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kKeyLevel = "level";
-constexpr std::string_view kKeyDiamond = "diamond";
+// A whole number held at the ends of the int range; not a number is 0.
+int clampedToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= double(INT_MAX)) return INT_MAX;
+    if (v <= double(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
 
 // A line of the win screen, "x6" or "+18": its text, then shown.
 void showResult(pf::SceneObject* line, char sign, long number) {
@@ -30,19 +37,21 @@ void showResult(pf::SceneObject* line, char sign, long number) {
 }  // namespace
 
 int UIManager::winBonus(int collected, float multiplier) {
-    return static_cast<int>(std::ceil(static_cast<float>(collected) * multiplier));
+    return clampedToInt(std::ceil(static_cast<float>(collected) * multiplier));
 }
 
 void UIManager::ShowWin(float multiplier) {
-    const int bonus = winBonus(diamond - static_cast<int>(startDiamond), multiplier);
-    diamond += bonus;
+    // In int arithmetic a balance near the top would wrap into a debt: it stays at the top.
+    const int collected = clampedToInt(double(diamond) - double(clampedToInt(startDiamond)));
+    const int bonus = winBonus(collected, multiplier);
+    diamond = saturatingAdd(diamond, bonus);
     showResult(TextMultiplier, 'x', std::lround(multiplier));
     showResult(TextBonus, '+', bonus);
     startRoutine(PlayDiamond());
     const int levelPlayed = level;
     engine().analytics().gameFinished(true, static_cast<float>(power), std::to_string(levelPlayed));
     engine().log.line("Analytics Win: " + std::to_string(levelPlayed));
-    level += 1;
+    level = saturatingAdd(level, 1);
     pf::Settings& stored = engine().settings();
     stored.setInt(kKeyLevel, level);
     stored.setInt(kKeyDiamond, diamond);

@@ -1,14 +1,20 @@
 #include "platform/anim/animation_json.h"
 
+#include <cmath>
+#include <limits>
+
 namespace pf {
 
 namespace {
 
 using nlohmann::json;
 
-bool isVec3(const json& v) {
-    return v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number();
+// A number a float holds: 1e39 would be no number once made a float.
+bool isFloat(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
 }
+
+bool isVec3(const json& v) { return v.is_array() && v.size() == 3 && isFloat(v[0]) && isFloat(v[1]) && isFloat(v[2]); }
 
 const char* propertyName(TrackProperty p) {
     switch (p) {
@@ -35,7 +41,7 @@ bool readKeys(const json& v, std::vector<Keyframe>& out, std::string& error) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const json& k = v[i];
         const std::string at = "keys[" + std::to_string(i) + "]";
-        if (!k.is_object() || !k.contains("time") || !k["time"].is_number())
+        if (!k.is_object() || !k.contains("time") || !isFloat(k["time"]))
             return error = at + ".time: a number", false;
         if (!k.contains("value") || !isVec3(k["value"])) return error = at + ".value: an array of 3 numbers", false;
         const float t = k["time"].get<float>();
@@ -65,7 +71,7 @@ bool readClip(const json& v, AnimationClip& out, std::string& error) {
         return error = "name: a non-empty string", false;
     out.name = v["name"].get<std::string>();
     if (v.contains("length")) {
-        if (!v["length"].is_number() || v["length"].get<double>() <= 0) return error = "length: a number above 0", false;
+        if (!isFloat(v["length"]) || v["length"].get<double>() <= 0) return error = "length: a number above 0", false;
         out.length = v["length"].get<float>();
     }
     if (v.contains("loop")) {

@@ -11,6 +11,7 @@
 #include "platform/content/spec_reader.h"
 #include "platform/content/wav_reader.h"
 #include "platform/engine/engine.h"
+#include "platform/json/json_text.h"
 
 namespace pf {
 
@@ -19,22 +20,46 @@ using nlohmann::json;
 
 namespace {
 
+// File names stay well inside the 255 bytes a folder entry may have, ".json" included.
+constexpr std::size_t kLongestName = 200;
+
 // Names of scenes, templates and clips are file names inside their folder, never paths.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
+// What is wrong with a name, in words, or "" when it is a plain name.
+std::string nameProblem(const std::string& name) {
+    if (name.empty()) return "a name, not an empty one";
+    if (name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return "a plain name: names may not hold paths, not \"" + printable(name) + "\"";
+    if (name.find('\0') != std::string::npos) return "a name without NUL characters";
+    if (name.size() > kLongestName)
+        return "a name of at most " + std::to_string(kLongestName) + " bytes, not " + std::to_string(name.size());
+    return {};
+}
+
+bool isPlainName(const std::string& name) { return nameProblem(name).empty(); }
+
+// Never throws: a path the system cannot look at is simply not a file here.
+bool isFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+[[noreturn]] void refuseName(ContentErrorId id, const std::string& file, const std::string& place,
+                             const std::string& name, const std::string& missing) {
+    const std::string problem = nameProblem(name);
+    throw ContentError(id, file, place, problem.empty() ? missing : problem);
 }
 
 json readJsonFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    if (!in && !in.eof()) throw ContentError(ContentErrorId::BadJson, path.string(), "file", "a readable file");
     const std::string s = text.str();
-    try {
-        return json::parse(s);
-    } catch (const json::parse_error& e) {
-        throw ContentError(ContentErrorId::BadJson, path.string(), lineColumn(s, e.byte), "valid JSON");
-    }
+    ParsedJson parsed = parseJsonText(s);
+    if (!parsed.ok)
+        throw ContentError(ContentErrorId::BadJson, path.string(), lineColumn(s, parsed.byte),
+                           "valid JSON (" + parsed.problem + ")");
+    return std::move(parsed.value);
 }
 
 // A template being loaded: its prototype's handle exists from the first mention, so that
@@ -115,9 +140,9 @@ struct ContentLoader::Impl {
     }
 
     Pending& queue(const std::string& name, const std::string& file, const std::string& place) {
-        if (!isPlainName(name) || !fs::is_regular_file(templatePath(name)))
-            throw ContentError(ContentErrorId::MissingTemplate, file, place,
-                               "the name of a template, but there is no file templates/" + name + ".json");
+        if (!isPlainName(name) || !isFile(templatePath(name)))
+            refuseName(ContentErrorId::MissingTemplate, file, place, name,
+                       "the name of a template, but there is no file templates/" + printable(name) + ".json");
         auto p = std::make_unique<Pending>();
         p->name = name;
         p->blueprint = std::make_unique<Blueprint>();
@@ -157,6 +182,61 @@ struct ContentLoader::Impl {
     void readQueued() {
         for (std::size_t i = 0; i < session->pending.size(); ++i)
             if (session->pending[i]->state == Pending::State::Queued) read(*session->pending[i]);
+        for (auto& p : session->pending) refuseSelfCopying(*p);
+    }
+
+    // ---- templates whose copies copy them again ----
+
+    // The template fields anywhere in a template's tree: the copies a copy of it can make.
+    static void copyFields(const ObjectSpec& o, std::vector<const FieldSpec*>& out) {
+        for (const ComponentSpec& c : o.components)
+            for (const FieldSpec& f : c.fields)
+                if (f.blueprint) out.push_back(&f);
+        for (const ObjectSpec& child : o.children) copyFields(child, out);
+    }
+
+    const ObjectSpec* treeOf(const std::string& name) const {
+        if (auto it = trees.find(name); it != trees.end()) return &it->second->front();
+        Pending* p = session->find(name);
+        return p && p->state == Pending::State::Ready ? &p->tree->front() : nullptr;
+    }
+
+    // A copy of a template that names itself in a template field (a crowd member whose
+    // queen's PrefabCrowd is the member again, or a ring of two) makes copies of copies
+    // without end: refused, with the chain, at the field that starts it.
+    void refuseSelfCopying(const Pending& p) const {
+        if (p.state != Pending::State::Ready) return;
+        std::vector<const FieldSpec*> first;
+        copyFields(p.tree->front(), first);
+        for (const FieldSpec* start : first) {
+            std::vector<std::string> chain{p.name};
+            std::set<std::string> seen;
+            if (leadsBack(start->blueprint->name, p.name, chain, seen))
+                throw ContentError(ContentErrorId::TemplateCycle, start->file, start->place,
+                                   "a template whose copies do not make copies of it again: " + joined(chain));
+        }
+    }
+
+    bool leadsBack(const std::string& name, const std::string& goal, std::vector<std::string>& chain,
+                   std::set<std::string>& seen) const {
+        chain.push_back(name);
+        if (name == goal) return true;
+        if (seen.insert(name).second) {
+            if (const ObjectSpec* tree = treeOf(name)) {
+                std::vector<const FieldSpec*> fields;
+                copyFields(*tree, fields);
+                for (const FieldSpec* f : fields)
+                    if (leadsBack(f->blueprint->name, goal, chain, seen)) return true;
+            }
+        }
+        chain.pop_back();
+        return false;
+    }
+
+    static std::string joined(const std::vector<std::string>& chain) {
+        std::string out;
+        for (const std::string& n : chain) out += (out.empty() ? "" : " -> ") + printable(n);
+        return out;
     }
 
     void commit() {
@@ -189,10 +269,10 @@ struct ContentLoader::Impl {
     const SoundClip* clipFor(const std::string& name, const std::string& file, const std::string& place) {
         if (auto it = clips.find(name); it != clips.end()) return it->second;
         const fs::path path = dir / "sounds" / (name + ".wav");
-        if (!isPlainName(name) || !fs::is_regular_file(path)) {
+        if (!isPlainName(name) || !isFile(path)) {
             if (const SoundClip* given = engine.library.clip(name)) return given;  // added by code
-            throw ContentError(ContentErrorId::MissingClip, file, place,
-                               "the name of a sound clip, but there is no file sounds/" + name + ".wav");
+            refuseName(ContentErrorId::MissingClip, file, place, name,
+                       "the name of a sound clip, but there is no file sounds/" + printable(name) + ".wav");
         }
         const SoundClip& clip = engine.library.addClip(readWav(path, name));
         clips[name] = &clip;
@@ -225,9 +305,9 @@ namespace {
 
 std::vector<ObjectSpec> readSceneFile(const fs::path& path, const std::string& name, const Registry& registry,
                                       const SpecSources& sources) {
-    if (!isPlainName(name) || !fs::is_regular_file(path))
-        throw ContentError(ContentErrorId::MissingScene, path.string(), "file",
-                           "a scene file for the scene \"" + name + "\"");
+    if (!isPlainName(name) || !isFile(path))
+        refuseName(ContentErrorId::MissingScene, path.string(), "file", name,
+                   "a scene file for the scene \"" + printable(name) + "\"");
     SpecReader reader{registry, sources, path.string(), false};
     return reader.readScene(readJsonFile(path));
 }
@@ -287,7 +367,7 @@ void ContentLoader::install() {
         const std::string n(name);
         if (m.unavailable.count("template:" + n)) return nullptr;
         const Blueprint* bp = nullptr;
-        if (isPlainName(n) && fs::is_regular_file(templatePath(n)))
+        if (isPlainName(n) && isFile(templatePath(n)))
             bp = m.quietly([&]() -> const Blueprint* { return &loadTemplate(n); });
         if (!bp) m.unavailable.insert("template:" + n);
         return bp;
@@ -296,7 +376,7 @@ void ContentLoader::install() {
         const std::string n(name);
         if (m.unavailable.count("clip:" + n)) return nullptr;
         const SoundClip* clip = nullptr;
-        if (isPlainName(n) && fs::is_regular_file(clipPath(n)))
+        if (isPlainName(n) && isFile(clipPath(n)))
             clip = m.quietly([&]() -> const SoundClip* {
                 const SoundClip* found = nullptr;
                 m.withSession([&] { found = m.clipFor(n, clipPath(n).string(), "file"); });
@@ -348,10 +428,10 @@ std::vector<fs::path> contentFiles(const fs::path& contentDir) {
     std::vector<fs::path> out;
     for (const char* sub : {"scenes", "templates", "sounds"}) {
         const fs::path d = contentDir / sub;
-        if (!fs::is_directory(d)) continue;
-        for (const auto& entry : fs::directory_iterator(d)) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(d, ec)) {
             const auto ext = entry.path().extension();
-            if (entry.is_regular_file() && (ext == ".json" || ext == ".wav")) out.push_back(entry.path());
+            if (entry.is_regular_file(ec) && (ext == ".json" || ext == ".wav")) out.push_back(entry.path());
         }
     }
     std::sort(out.begin(), out.end());

@@ -1,6 +1,8 @@
 #include "platform/content/field_json.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/scene/blueprint.h"
 #include "platform/scene/color.h"
@@ -14,17 +16,27 @@ namespace {
 
 using nlohmann::json;
 
+// Whole numbers that an int field holds as written: 3e9 or 4294967298 would wrap or be cut.
 bool isWhole(const json& v) {
-    if (v.is_number_integer()) return true;
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    if (v.is_number_integer()) {
+        const std::int64_t i = v.get<std::int64_t>();
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+    }
     if (!v.is_number_float()) return false;
     const double d = v.get<double>();
-    return std::floor(d) == d && std::abs(d) < 2147483648.0;
+    return std::floor(d) == d && d >= -2147483648.0 && d < 2147483648.0;
+}
+
+// Numbers a float field holds: 1e39 would turn into infinity.
+bool isFloat(const json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
 }
 
 bool isNumberArray(const json& v, std::size_t lo, std::size_t hi) {
     if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
     for (const auto& e : v)
-        if (!e.is_number()) return false;
+        if (!isFloat(e)) return false;
     return true;
 }
 
@@ -55,13 +67,13 @@ json pathOf(const SceneObject* o) { return o ? json(o->path()) : json(nullptr); 
 bool jsonFitsField(FieldKind kind, const json& v) {
     switch (kind) {
         case FieldKind::Int: return isWhole(v);
-        case FieldKind::Float: return v.is_number();
+        case FieldKind::Float: return isFloat(v);
         case FieldKind::Bool: return v.is_boolean();
         case FieldKind::String: return v.is_string();
         case FieldKind::Vec3: return isNumberArray(v, 3, 3);
         case FieldKind::Color: return isColor(v);
         case FieldKind::IntList: return allOf(v, isWhole);
-        case FieldKind::FloatList: return allOf(v, [](const json& e) { return e.is_number(); });
+        case FieldKind::FloatList: return allOf(v, isFloat);
         case FieldKind::StringList: return allOf(v, [](const json& e) { return e.is_string(); });
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef:

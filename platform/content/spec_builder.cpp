@@ -6,6 +6,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/field_json.h"
+#include "platform/json/json_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -96,7 +97,7 @@ private:
             return {s, nullptr};
         }
         throw ContentError(ContentErrorId::DanglingReference, f.file, place,
-                           "a path to an object, not \"" + path + "\", which leads nowhere");
+                           "a path to an object, not \"" + printable(path) + "\", which leads nowhere");
     }
 
     const ObjectSpec* findAbsolute(const std::string& path) const {
@@ -118,7 +119,8 @@ private:
             if (slash == std::string::npos) slash = path.size();
             const std::string part = path.substr(from, slash - from);
             from = slash + 1;
-            if (part.empty() || part == ".") continue;
+            if (part.empty()) return nullptr;  // "", "a//b" and "a/" name no object, not the holder
+            if (part == ".") continue;
             if (part == "..") {
                 if (chain.empty() || (!scene_ && chain.size() == 1)) return nullptr;
                 chain.pop_back();

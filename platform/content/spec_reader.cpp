@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "platform/content/field_json.h"
+#include "platform/json/json_text.h"
 
 namespace pf {
 
@@ -41,7 +42,8 @@ ObjectSpec* findInside(ObjectSpec& root, const std::string& path) {
         if (slash == std::string::npos) slash = path.size();
         const std::string part = path.substr(from, slash - from);
         from = slash + 1;
-        if (part.empty() || part == ".") continue;
+        if (part.empty()) return nullptr;  // "", "a//b" and "a/" name no object, not the root
+        if (part == ".") continue;
         auto it = std::find_if(cur->children.begin(), cur->children.end(),
                                [&](const ObjectSpec& c) { return c.name == part; });
         cur = it == cur->children.end() ? nullptr : &*it;
@@ -53,7 +55,7 @@ ObjectSpec* findInside(ObjectSpec& root, const std::string& path) {
 
 std::string pointerToken(const std::string& key) {
     std::string out;
-    for (char ch : key) {
+    for (char ch : printable(key)) {
         if (ch == '~') out += "~0";
         else if (ch == '/') out += "~1";
         else out += ch;
@@ -94,7 +96,12 @@ std::vector<ObjectSpec> SpecReader::readScene(const json& doc) const {
         if (key != "objects")
             attempt([&] { fail(ContentErrorId::UnknownKey, at("", key), "only the key \"objects\" in a scene"); });
     std::vector<ObjectSpec> roots;
-    const json& list = doc.contains("objects") ? doc["objects"] : json::array();
+    const auto objects = doc.find("objects");  // by reference: a scene's whole tree is not copied
+    if (objects == doc.end()) {
+        throwProblems(problems_);
+        return roots;
+    }
+    const json& list = *objects;
     if (attempt([&] { if (!list.is_array()) fail(ContentErrorId::WrongType, "/objects", "an array of objects"); }))
         for (std::size_t i = 0; i < list.size(); ++i) roots.push_back(readObject(list[i], at("/objects", i)));
     throwProblems(problems_);
@@ -224,7 +231,7 @@ ComponentSpec SpecReader::readComponent(const json& entry, const std::string& pl
     ComponentSpec c;
     c.type = registry.find(typeName);
     if (!c.type || !c.type->make)
-        fail(ContentErrorId::UnknownComponent, at(place, "type"), "a component class name, not \"" + typeName + "\"");
+        fail(ContentErrorId::UnknownComponent, at(place, "type"), "a component class name, not \"" + printable(typeName) + "\"");
     for (const auto& [key, value] : entry.items()) {
         if (key == "type") continue;
         attempt([&] {

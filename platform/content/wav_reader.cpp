@@ -12,6 +12,8 @@ namespace pf {
 
 namespace {
 
+constexpr std::uint32_t kHighestRate = 384000;  // Hz; more is no sound file of ours, and 2^31 is no int
+
 struct WavFormat {
     std::uint16_t encoding = 0;
     std::uint16_t channels = 0;
@@ -36,7 +38,9 @@ WavFormat readFormat(const std::string& file, const unsigned char* p, std::uint3
     if (f.bitsPerSample != 16) refuse(file, "fmt chunk", "16-bit samples, not " + std::to_string(f.bitsPerSample) + "-bit");
     if (f.channels != 1 && f.channels != 2)
         refuse(file, "fmt chunk", "mono or stereo, not " + std::to_string(f.channels) + " channels");
-    if (f.sampleRate == 0) refuse(file, "fmt chunk", "a sample rate above 0");
+    if (f.sampleRate == 0 || f.sampleRate > kHighestRate)
+        refuse(file, "fmt chunk", "a sample rate from 1 to " + std::to_string(kHighestRate) + " Hz, not " +
+                                      std::to_string(f.sampleRate));
     return f;
 }
 

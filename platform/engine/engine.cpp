@@ -59,21 +59,15 @@ void Engine::frame(float unscaledSeconds) {
 // ---- in-memory settings ----
 
 bool MemorySettings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-
-int MemorySettings::getInt(std::string_view key, int fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.isInt ? it->second.i : fallback;
-}
+int MemorySettings::getInt(std::string_view key, int fallback) const { return storedValueOr(values_, key, fallback); }
+bool MemorySettings::getBool(std::string_view key, bool fallback) const { return storedValueOr(values_, key, fallback); }
 
 std::string MemorySettings::getString(std::string_view key, std::string_view fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && !it->second.isInt ? it->second.s : std::string(fallback);
+    return storedValueOr(values_, key, std::string(fallback));
 }
 
-void MemorySettings::setInt(std::string_view key, int value) { values_[std::string(key)] = {true, value, {}}; }
-
-void MemorySettings::setString(std::string_view key, std::string_view value) {
-    values_[std::string(key)] = {false, 0, std::string(value)};
-}
+void MemorySettings::setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
+void MemorySettings::setBool(std::string_view key, bool value) { values_[std::string(key)] = value; }
+void MemorySettings::setString(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
 
 }  // namespace pf

@@ -28,6 +28,7 @@
 #include "platform/routine/scheduler.h"
 #include "platform/scene/library.h"
 #include "platform/scene/world.h"
+#include "platform/settings/setting_rules.h"
 #include "platform/settings/settings.h"
 #include "platform/sound/sound_output.h"
 #include "platform/sound/sound_source.h"
@@ -82,17 +83,14 @@ class MemorySettings : public Settings {
 public:
     bool hasKey(std::string_view key) const override;
     int getInt(std::string_view key, int fallback = 0) const override;
+    bool getBool(std::string_view key, bool fallback = false) const override;
     std::string getString(std::string_view key, std::string_view fallback = {}) const override;
     void setInt(std::string_view key, int value) override;
+    void setBool(std::string_view key, bool value) override;
     void setString(std::string_view key, std::string_view value) override;
 
 private:
-    struct Value {
-        bool isInt;
-        int i;
-        std::string s;
-    };
-    std::map<std::string, Value, std::less<>> values_;
+    StoredValues values_;
 };
 
 class MemoryAnalytics : public Analytics {

@@ -181,6 +181,10 @@ void World::remapReferences(CloneMap& map) {
 }
 
 SceneObject& World::instantiateQuiet(const Blueprint& bp, SceneObject* parent) {
+    // Checked before anything of the copy is made, so the world stays whole.
+    if (objects_.size() >= mostObjects_)
+        throw RunawayError("copying \"" + bp.name + "\" would pass " + std::to_string(mostObjects_) +
+                           " objects: a template whose copies copy it again without end");
     cloneMap_.clear();
     SceneObject& root = cloneTree(*bp.root, parent, cloneMap_);
     remapReferences(cloneMap_);

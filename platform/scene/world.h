@@ -4,6 +4,7 @@
 // destroy things while the loop walks the scene.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,14 @@
 namespace pf {
 
 class Engine;
+
+// A game that copies templates without end: the copy that would pass the world's limit is
+// refused, and the frame ends with this. Templates that name themselves in a template field
+// are refused when they are read; this stops cycles that code closes by name.
+class RunawayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class World {
 public:
@@ -37,6 +46,9 @@ public:
     // Deferred to the end of the frame; the object and its subtree go together.
     void destroy(SceneObject* obj);
     void keepAcrossLoads(SceneObject* root);
+    // Far above the biggest level (10,000 followers of 8 objects each); tests lower it.
+    static constexpr std::size_t kMostObjects = 2'000'000;
+    void setMostObjects(std::size_t n) { mostObjects_ = n; }
 
     // Objects of a template's prototype tree: owned here, never listed, never run.
     SceneObject& createBlueprintObject(std::string_view name, SceneObject* parent = nullptr);
@@ -93,6 +105,7 @@ private:
     Engine* engine_;
     std::uint8_t index_ = 0;  // in detail::liveWorlds
     std::uint64_t nextSerial_ = 1;
+    std::size_t mostObjects_ = kMostObjects;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> blueprintObjects_;
     std::vector<Component*> frameList_, physicsList_, pendingStart_;

@@ -1,5 +1,7 @@
 #pragma once
 // Vec2 fields in content files: [x, y].
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +14,12 @@ namespace pf {
 template <> struct CustomField<Vec2> {
     static constexpr bool defined = true;
     static bool fromJson(Vec2& field, const nlohmann::json& value, std::string& error) {
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-            error = "an array of 2 numbers";
+        // Numbers past a float's range (1e39) would be no number once made floats.
+        const auto isFloat = [](const nlohmann::json& v) {
+            return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
+        };
+        if (!value.is_array() || value.size() != 2 || !isFloat(value[0]) || !isFloat(value[1])) {
+            error = "an array of 2 numbers a float can hold";
             return false;
         }
         field = {value[0].get<float>(), value[1].get<float>()};

@@ -14,17 +14,27 @@ public:
     virtual void play(const SoundClip& clip, float volume) = 0;
 };
 
-// The headless backend: remembers what was played, at what volume and in which frame.
+// The headless backend: remembers what was played, at what volume and in which frame, or,
+// for a run that goes on for hours, only how many sounds were played.
 class SoundRecorder : public SoundOutput {
 public:
+    enum class Keep { Everything, CountOnly };
     struct Played {
         std::string clip;
         float volume;
         std::uint64_t frame;
     };
-    void play(const SoundClip& clip, float volume) override { played.push_back({clip.name, volume, frame}); }
+    explicit SoundRecorder(Keep keep = Keep::Everything) : keep_(keep) {}
+    void play(const SoundClip& clip, float volume) override {
+        ++count;
+        if (keep_ == Keep::Everything) played.push_back({clip.name, volume, frame});
+    }
     std::vector<Played> played;
+    std::uint64_t count = 0;
     std::uint64_t frame = 0;
+
+private:
+    Keep keep_;
 };
 
 }  // namespace pf

@@ -89,7 +89,8 @@ TEST(Describe, ListsEveryClassWithItsFieldsKindsAndDefaults) {
     const Ran one = runRetinue({"describe", "CharacterMover"});
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.lines()[0], "CharacterMover");
-    EXPECT_NE(one.out.find("widthPlayArea  a number, default 17.52"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("widthPlayArea  a number"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("default 17.52\n"), std::string::npos) << one.out;
     const Ran none = runRetinue({"describe", "Nobody"});
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("\"Nobody\""), std::string::npos) << none.err;

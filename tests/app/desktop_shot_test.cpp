@@ -2,9 +2,12 @@
 // writes a PNG; the pictures are checked for what should be where, by colour.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,8 @@
 
 #include "app/desktop/offscreen_canvas.h"
 #endif
+#include "tests/app/run_program.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -288,4 +293,50 @@ TEST_F(ShotTest, APyramidOfTenStandsOnTheStepsWithTheQueenOnTop) {
     EXPECT_GE(share(p, {0.3f, 0.3f, 0.7f, 0.75f}, kFollower), 0.01f) << "followers in the middle";
     EXPECT_GE(share(p, {0.3f, 0.1f, 0.7f, 0.3f}, kSandboxQueen), 0.003f) << "the queen above them";
     EXPECT_LT(share(p, {0.3f, 0.75f, 0.7f, 1.0f}, kSandboxQueen), 0.001f) << "and not below";
+}
+
+// `retinue shot` plays the stored level but stores nothing, and it ends when it is told to.
+TEST_F(ShotTest, APictureOfALevelChangesNothingInTheDataFolder) {
+    testsupport::TempDir temp{"shotdata"};
+    const fs::path data = temp.path() / "data";
+    fs::create_directories(data);
+    const std::string before = "{\"level\": 27, \"diamond\": 94}\n";
+    std::ofstream(data / "settings.json") << before;
+    const fs::path press = temp.path() / "press.txt";
+    std::ofstream(press) << "0.1 down 270 700\n0.2 up 270 700\n";
+    const auto ran = app_test::runRetinue({"shot", "--scene", "Level5", "--at", "2", "--input", press.string(),
+                                           "--out", (temp.path() / "a.png").string(), "--data-dir", data.string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    std::ifstream in(data / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(data)) entries += e.path().filename() == "settings.json" ? 1 : 100;
+    EXPECT_EQ(entries, 1u);  // no analytics, no temporary file
+}
+
+TEST_F(ShotTest, ALongShotEndsOnSigterm) {
+    testsupport::TempDir temp{"shotdata"};
+    const fs::path data = temp.path() / "data";
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string out = (temp.path() / "never.png").string();
+        const std::string dir = data.string();
+        execl(RETINUE_BINARY, RETINUE_BINARY, "shot", "--scene", "Level1", "--at", "86000", "--out", out.c_str(),
+              "--data-dir", dir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 100 && done == 0; ++i) {
+        done = waitpid(child, &status, WNOHANG);
+        if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (done == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "shot went on for 5 s after SIGTERM";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }

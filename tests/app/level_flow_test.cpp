@@ -145,7 +145,8 @@ TEST_F(LevelFlow, ADamagedStoreStillPlaysAnExistingSceneAndIsLeftAsItWas) {
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.closing()["scene"], "Level1");
     EXPECT_EQ(said(ran, {"Level to Use: 1"}).size(), 1u);
-    EXPECT_NE(ran.out.find("Stored level -3 is below 1"), std::string::npos);
+    EXPECT_NE(ran.out.find("\"level\" is -3, expected a whole number from 1 to 2147483647; that key takes its default"),
+              std::string::npos) << ran.out;
     EXPECT_EQ(text(data / "settings.json"), before);
 }
 

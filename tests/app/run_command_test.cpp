@@ -41,8 +41,17 @@ TEST_F(RunCommand, ExitStatusSaysWhetherTheArgumentsTheFilesOrTheRunWereAtFault)
         {{"--seconds", "-1"}, 2},
         {{"--screen", "1080"}, 2},
         {{"--seed", "x"}, 2},
+        {{"--frame-time", "1e-50"}, 2},  // 0 as a float: the run would never end
+        {{"--frame-time", "nan"}, 2},
+        {{"--seconds", "inf"}, 2},
+        {{"--seed", "-1"}, 2},
+        {{"--seed", "18446744073709551616"}, 2},
+        {{"--screen", "99999999999x1"}, 2},
+        {{"--screen", "-5x10"}, 2},
         {{"--scene", "Nowhere"}, 1},
+        {{"--scene", "../scenes/Sample"}, 1},
         {{"--input", (dir / "absent.txt").string()}, 1},
+        {{"--input", dir.string()}, 1},  // a folder is no script
     };
     for (const Case& c : cases) {
         const Ran r = run(c.args, kFixtures);

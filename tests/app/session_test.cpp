@@ -73,7 +73,8 @@ TEST(DataDirectory, FollowsTheUsersDataFolder) {
 }
 
 TEST(InputScript, BadLinesNameTheirLine) {
-    const char* bad[] = {"0 down 1", "x down 1 1", "-1 down 1 1", "0 press 1 1", "0 up 1 1 1", "0 up one 1"};
+    const char* bad[] = {"0 down 1", "x down 1 1", "-1 down 1 1", "0 press 1 1", "0 up 1 1 1", "0 up one 1",
+                         "0 down 1e300 1", "0 move 1 -2e6", "0 down nan 1", "\x01\xff\x00 up 1 1"};
     for (const char* line : bad) {
         try {
             app::parseInputScript(std::string("0 down 1 1\n") + line + "\n", "in.txt");
@@ -83,4 +84,8 @@ TEST(InputScript, BadLinesNameTheirLine) {
         }
     }
     EXPECT_EQ(app::parseInputScript("# only a comment\n\n  \n0.5 up 3 4 # trailing\n", "f").size(), 1u);
+    // Times going backwards are played in time order.
+    const auto events = app::parseInputScript("2 up 1 1\n1 down 1 1\n", "f");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].event.kind, pf::PointerEvent::Kind::Down);
 }

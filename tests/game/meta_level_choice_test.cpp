@@ -2,6 +2,7 @@
 // and read back, and what a damaged settings file can no longer do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,12 +199,37 @@ TEST_F(Chooser, BadPoolPiecesAreDroppedAndAnEmptyPoolFallsBackToItsDefaults) {
     EXPECT_EQ(engine.settings().getString("RandomLevel1"), "1,x,12,,3, 4,0");
 }
 
-TEST_F(Chooser, AStoredPoolKeyWithoutItsPartnerReadsAsEmptyAndFallsBack) {
-    engine.settings().setInt("level", 11);
-    engine.settings().setString("RandomLevel1", "");
-    launch();
-    EXPECT_EQ(chooser->listLevelRandomPart2, kPool2);
-    EXPECT_FALSE(chooser->listLevelRandomPart1.empty());
+// An empty stored pool is a pool like any other: the draw falls to the other pool, else to
+// the level's last digit.
+TEST_F(Chooser, EmptyStoredPoolsAreReadAsEmptyAndTheDrawFallsThrough) {
+    struct Case {
+        int level;
+        const char *pool1, *pool2;  // nullptr: not stored
+        std::vector<std::string> scenes;
+        Pool pool1After, pool2After;
+    } cases[] = {
+        {17, "", "6,7,8,9,10", {"Level6", "Level7", "Level8", "Level9", "Level10"}, {}, kPool2},
+        {18, "1,2,3,4,5", "", {"Level8"}, kPool1, {}},
+        {13, "", "", {"Level3"}, {}, {}},
+        {11, "", nullptr, {"Level1"}, {}, {}},  // pool 2 is read without a presence test
+        {30, "", "7", {"Level7"}, kPool1, kPool2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        pf::Engine e;
+        e.log.keepLines(true);
+        pf::SceneObject& m = e.world.create("SceneMover");
+        auto* ch = m.add<game::ChangeScene>();
+        e.settings().setInt("level", c.level);
+        e.settings().setString("RandomLevel1", c.pool1);
+        if (c.pool2) e.settings().setString("RandomLevel2", c.pool2);
+        e.frame(1.f / 60);
+        const std::string scene = e.world.activeSceneName();
+        EXPECT_NE(std::find(c.scenes.begin(), c.scenes.end(), scene), c.scenes.end()) << scene;
+        EXPECT_EQ(ch->listLevelRandomPart1, c.pool1After);
+        EXPECT_EQ(ch->listLevelRandomPart2, c.pool2After);  // positions 0 to 4 are in no pool 2
+        for (const auto& l : e.log.lines()) EXPECT_EQ(l.find("holds no scene"), std::string::npos) << l;
+    }
 }
 
 }  // namespace

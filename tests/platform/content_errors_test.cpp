@@ -20,7 +20,58 @@ struct BadCase {
 
 const char* kGoodTemplate = R"({"name": "T", "components": [{"type": "Buddy"}]})";
 
+// Children nested far past any scene: refused where the nesting passes the limit, before
+// anything walks the tree.
+std::string deeplyNested(int levels) {
+    std::string s = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) s += R"({"children": [)";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return s + "]}";
+}
+const std::string kDeep = deeplyNested(10000);
+const std::string kLongName(256, 'n');
+const std::string kLongTemplate = R"({"objects": [{"template": ")" + kLongName + R"("}]})";
+const std::string kLongClip = R"({"objects": [{"name": "a", "components": [{"type": "Everything", "clip": ")" + kLongName + R"("}]}]})";
+const char* kSelfCopying = R"({"name": "T", "components": [{"type": "Everything", "spawn": "T"}]})";
+
 const BadCase kCases[] = {
+    {"nesting ten thousand deep", {}, kDeep.c_str(), ContentErrorId::BadJson, "scenes/A.json", "line 1, column 896"},
+    {"a number past a double", {}, R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})",
+     ContentErrorId::BadJson, "scenes/A.json", "line 1, column 45"},
+    {"an int field past the int range", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Buddy", "count": 4294967298}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/count"},
+    {"a float field past a float", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "speed": 1e39}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/speed"},
+    {"a template name too long for a file", {}, kLongTemplate.c_str(), ContentErrorId::MissingTemplate,
+     "scenes/A.json", "/objects/0/template"},
+    {"a clip name too long for a file", {}, kLongClip.c_str(), ContentErrorId::MissingClip, "scenes/A.json",
+     "/objects/0/components/0/clip"},
+    {"a NUL in a key", {}, "{\"objects\": [{\"name\": \"a\", \"po\\u0000s\": 1}]}", ContentErrorId::UnknownKey,
+     "scenes/A.json", "/objects/0/po\\u0000s"},
+    {"an empty reference", {}, R"({"objects": [{"name": "a", "components": [{"type": "Everything", "target": ""}]}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/components/0/target"},
+    {"a reference with an empty name", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "target": "//a"}]}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/components/0/target"},
+    {"a reference ending in a slash", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "target": "./"}]}]})",
+     ContentErrorId::DanglingReference, "scenes/A.json", "/objects/0/components/0/target"},
+    {"a template whose copies copy it", {{"templates/T.json", kSelfCopying}}, R"({"objects": [{"template": "T"}]})",
+     ContentErrorId::TemplateCycle, "templates/T.json", "/components/0/spawn"},
+    {"a template whose copies copy it through another",
+     {{"templates/T.json", R"({"name": "T", "components": [{"type": "Everything", "spawn": "U"}]})"},
+      {"templates/U.json", R"({"name": "U", "children": [{"name": "q", "components": [{"type": "Everything", "spawn": "T"}]}]})"}},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "spawn": "T"}]}]})",
+     ContentErrorId::TemplateCycle, "templates/T.json", "/components/0/spawn"},
+    {"a sample rate past 2^31", {{"sounds/x.wav", [] {
+         std::string w = wavBytes(1, 16, 1, {0});
+         w[27] = char(0x80);  // the rate's top byte: 2^31 and more
+         return w;
+     }()}},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "clip": "x"}]}]})", ContentErrorId::BadClip,
+     "sounds/x.wav", "fmt chunk"},
     {"bad JSON", {}, "{\"objects\": [\n  {\"name\": \"a\",}\n]}", ContentErrorId::BadJson, "scenes/A.json",
      "line 2, column 16"},
     {"unknown key on an object", {}, R"({"objects": [{"name": "a", "postion": [0, 0, 0]}]})",
@@ -174,4 +225,24 @@ TEST(EngineFields, BadCollisionLayersAndMasksAreRefusedWithTheirPlace) {
     const auto good = dir.write("scenes/A.json",
                                 R"({"objects": [{"name": "a", "components": [{"type": "BoxVolume", "layer": 7, "collidesWith": [0, 7]}]}]})");
     EXPECT_TRUE(pf::checkFile(registry, good, dir.path()).empty());
+}
+
+// What the designer reads: the whole message, in words that point at the real fault.
+TEST(ContentMessages, SayWhatIsWrongWithANameAndKeepEveryByteOfTheMessage) {
+    struct Case {
+        std::string scene;
+        const char* said;
+    } cases[] = {
+        {R"({"objects": [{"template": "../scenes/A"}]})", "names may not hold paths"},
+        {R"({"objects": [{"template": ")" + std::string(201, 'n') + R"("}]})", "a name of at most 200 bytes, not 201"},
+        {"{\"objects\": [{\"name\": \"a\", \"po\\u0000s\": 1}]}", "po\\u0000s: one of the object keys"},
+        {R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})", "number overflow parsing '1e400'"},
+    };
+    for (const Case& c : cases) {
+        ContentDir dir;
+        dir.write("scenes/A.json", c.scene);
+        auto problems = pf::checkFile(testRegistry(), dir.path() / "scenes/A.json");
+        ASSERT_EQ(problems.size(), 1u) << c.scene;
+        EXPECT_NE(std::string(problems[0].what()).find(c.said), std::string::npos) << problems[0].what();
+    }
 }

@@ -117,11 +117,12 @@ TEST(ContentLoader, TemplateInstancesTakeOverridesAndNestedTemplates) {
     EXPECT_TRUE(l.at("/Gate/Panel/Label")->activeSelf());
 }
 
+// (A template whose own field names itself makes copies of copies without end: refused, see
+// content_errors_test.)
 TEST(ContentLoader, TemplateFieldsLoadOnFirstUseAndCopiesPointIntoThemselves) {
     ContentDir dir;
-    // A template whose own field names itself, as a follower that spawns more of its kind.
     dir.write("templates/Member.json", R"({"name": "Member", "children": [{"name": "Hat"}],
-      "components": [{"type": "Everything", "spawn": "Member", "target": "Hat"}]})");
+      "components": [{"type": "Everything", "target": "Hat"}]})");
     dir.write("scenes/A.json", R"({"objects": [{"name": "Queen", "components": [{"type": "Everything", "spawn": "Member"}]}]})");
     Loaded l(dir);
     l.engine.loadScene("A");
@@ -132,7 +133,6 @@ TEST(ContentLoader, TemplateFieldsLoadOnFirstUseAndCopiesPointIntoThemselves) {
 
     SceneObject& copy = l.engine.world.instantiate(*bp, v(1, 0, 0));
     auto* e = copy.get<Everything>();
-    EXPECT_EQ(e->spawn, bp);
     EXPECT_EQ(e->target, copy.childNamed("Hat"));
     EXPECT_EQ(e->targetAtCreation, "Hat");
 }

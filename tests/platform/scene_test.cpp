@@ -238,3 +238,37 @@ TEST(Scenes, LoadKeepsOnlyObjectsKeptAcrossLoads) {
     EXPECT_EQ(e.world.findByName("level stuff"), nullptr);
     EXPECT_NE(e.world.findByName("from Level2"), nullptr);
 }
+
+namespace {
+
+// Copies its own template three times when it starts: a cycle no file shows.
+struct Copier : Component {
+    static constexpr const char* kTypeName = "Copier";
+    const Blueprint* self = nullptr;
+    void onStart() override {
+        for (int i = 0; i < 3; ++i) world().instantiate(*self, {});
+    }
+};
+
+}  // namespace
+
+TEST(Templates, CopiesWithoutEndStopAtTheWorldsLimitWithTheWorldWhole) {
+    Engine e;
+    e.world.setMostObjects(500);
+    Blueprint bp{"Loop", "", nullptr};
+    SceneObject& root = e.world.createBlueprintObject("Loop");
+    root.add<Copier>()->self = &bp;
+    bp.root = &root;
+    e.world.instantiate(bp, {});
+    int frames = 0;
+    EXPECT_THROW(
+        {
+            while (frames < 20) {
+                e.frame(1.f / 60);
+                ++frames;
+            }
+        },
+        RunawayError);
+    EXPECT_LT(frames, 20);
+    EXPECT_EQ(e.world.objectCount(), 500u);
+}

@@ -1,0 +1,20 @@
+// A scene file of any bytes: checked, and built when the check finds it sound. Nothing may
+// crash, hang or throw past the loader's own ContentError.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/session.h"
+#include "tests/fuzz/fuzz_folder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const fuzz::Folder folder;
+    const auto file = folder.write("scenes/F.json", {reinterpret_cast<const char*>(data), size});
+    if (!pf::checkFile(app::componentRegistry(), file).empty()) return 0;
+    pf::Engine engine;
+    try {
+        pf::loadScene(engine, app::componentRegistry(), folder.root(), "F");
+    } catch (const pf::ContentError&) {
+        // refusing is fine; anything else is a finding
+    }
+    return 0;
+}
