@@ -1,5 +1,6 @@
 #include "app/run_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -85,6 +86,7 @@ int run(const RunOptions& o) {
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.seed = o.seed;
+    so.recordSounds = std::find(o.reports.begin(), o.reports.end(), "sounds") != o.reports.end();
     so.logSink = [](std::string_view line) { std::cout << line << '\n'; };
     parseScreen(o.screen, so.screenWidth, so.screenHeight);
     const std::string scene = o.scene.empty() ? defaultScene(so.contentDir) : o.scene;

@@ -109,3 +109,17 @@ TEST(Replay, ARecordedRunReplaysToTheSameLogAndResult) {
     EXPECT_EQ(again.out, played.out);
     EXPECT_NE(played.closing()["result"], "none");
 }
+
+// The sounds a run played, with the slot the scene's AudioManager plays each clip from.
+TEST(Report, SaysTheSoundsPlayedWithTheirSlotsAndTimes) {
+    const testsupport::TempDir temp("sounds");
+    const Ran r = runRetinue({"run", "--scene", "Level1", "--bot", "skilled", "--seconds", "3", "--data-dir",
+                              (temp.path() / "data").string(), "--report", "sounds"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto sounds = r.closing()["report"]["sounds"];
+    ASSERT_TRUE(sounds.is_array());
+    bool diamond = false;
+    for (const auto& s : sounds)
+        if (s["slot"] == 5 && s["clip"] == "diamond_ping" && s["time"].get<double>() > 0.5) diamond = true;
+    EXPECT_TRUE(diamond) << sounds;  // the four diamonds at the start
+}
