@@ -132,14 +132,20 @@ TEST(RunFrames, EveryPhysicsStepOfALongFrameIsTaken) {
 }  // namespace
 
 // A short soak: level after level through the start scene, none without a result, and the
-// sound recorder keeps no list that grows with them.
+// sound recorder keeps no list that grows with them. The bots play whole levels, so it starts
+// from level 8 to pass level 10, where the draws begin, in a few seconds.
 TEST(Soak, LevelAfterLevelEndsEveryLevel) {
-    const auto ran = app_test::runRetinue({"run", "--soak", "0.05"});
+    const testsupport::TempDir temp{"soak"};
+    fs::create_directories(temp.path() / "data");
+    std::ofstream(temp.path() / "data" / "settings.json") << R"({"level": 8})" << "\n";
+    const auto ran = app_test::runRetinue({"run", "--soak", "0.05", "--data-dir", (temp.path() / "data").string()});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const auto soak = ran.closing()["soak"];
-    EXPECT_GE(soak["levels"].get<int>(), 11) << soak;  // past level 10, where the draws begin
+    EXPECT_GE(soak["wins"].get<int>(), 3) << soak;  // 8, 9 and 10 by the skilled bot of the first seed
     EXPECT_EQ(soak["hangs"], 0);
     EXPECT_EQ(soak["errors"], 0);
+    std::ifstream in(temp.path() / "data" / "settings.json");
+    EXPECT_GE(nlohmann::json::parse(in, nullptr, false).value("level", 0), 11);
 }
 
 TEST(SoundRecorder, ARunKeepsOnlyTheCountOfItsSounds) {

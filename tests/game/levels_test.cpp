@@ -71,6 +71,7 @@ TEST(LevelChoices, OnSeveralLevelsSomeRandomSeedsWinAndSomeLose) {
         }
         seen += level + " " + std::to_string(wins) + " won, " + std::to_string(losses) + " lost; ";
         if (wins > 0 && losses > 0) mixed.push_back(level);
+        if (mixed.size() == 3) break;  // enough said; the later levels are the long ones
     }
     EXPECT_GE(mixed.size(), 3u) << seen;
 }
