@@ -45,7 +45,7 @@ void CrowdController::onStart() {
 }
 
 void CrowdController::onFrame() {
-    UpdateWidth();
+    if (changeWidth) UpdateWidth();  // the same test UpdateWidth starts with, without the call
     if (state == 0)
         stepFollow();
     else
@@ -103,9 +103,14 @@ void CrowdController::stepFollow() {
     // A follower without a parent has been taken out of the crowd (a subtract gate parks it
     // far away, a reward box drops it): it keeps where it was put instead of snapping to a
     // slot that would now be read in world coordinates.
-    if (!object().parent()) return;
-    object().setLocalPosition(baseLocalPosition);
-    pf::Vec3 p = object().position();
+    pf::SceneObject& o = object();
+    pf::SceneObject* parent = o.parent();
+    if (!parent) return;
+    // The slot's world position, as putting the follower on its slot and reading it back
+    // gives, but without moving it there first: a follower that is clamped is then moved
+    // once a frame, not twice, and one that stands on its slot not at all.
+    const bool onSlot = pf::sameBits(o.localPosition(), baseLocalPosition);
+    const pf::Vec3 p = onSlot ? o.position() : parent->toWorld(baseLocalPosition);
     float x = p.x;
     if (bridgeIn) {
         funnelCrowd = bridgeZStart > p.z ? (bridgeZStart - p.z) * 0.5f : 0.f;
@@ -120,7 +125,13 @@ void CrowdController::stepFollow() {
     } else if (x < -widthSize) {
         x = -widthSize;
     }
-    if (x != p.x) object().setPosition({x, p.y, p.z});
+    // Setting what is there would still count as a move (a box's bounds worked out again).
+    if (x != p.x) {
+        const pf::Vec3 local = parent->toLocal({x, p.y, p.z});
+        if (!pf::sameBits(o.localPosition(), local)) o.setLocalPosition(local);
+    } else if (!onSlot) {
+        o.setLocalPosition(baseLocalPosition);
+    }
 }
 
 // ---- helpers ----

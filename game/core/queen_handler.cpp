@@ -105,7 +105,12 @@ void QueenHandler::FollowWithCameraAndCrowd() {
 
     if (!CrowdGroup) return;
     const pf::Vec3 group = CrowdGroup->position();
-    CrowdGroup->setPosition({queen.x, group.y, group.z});
+    // Put where it stands, as a write of the same place would be, without marking every
+    // follower moved again while the queen keeps her line.
+    const pf::SceneObject* holder = CrowdGroup->parent();
+    const pf::Vec3 target{queen.x, group.y, group.z};
+    const pf::Vec3 local = holder ? holder->toLocal(target) : target;
+    if (!pf::sameBits(local, CrowdGroup->localPosition())) CrowdGroup->setLocalPosition(local);
     if (uiQueenCount) uiQueenCount->setPosition({queen.x, group.y + 5, group.z - 1.5f});
 }
 

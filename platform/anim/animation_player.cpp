@@ -45,7 +45,7 @@ void AnimationPlayer::onFrame() { advance(engine().time.frameTime * speed); }
 void AnimationPlayer::advance(float seconds) {
     if (current_.empty()) return;
     time_ += seconds;
-    applyPose();
+    if (!clips.empty()) applyPose();  // most states of a crowd have no clip to apply
 }
 
 void AnimationPlayer::applyPose() const {

@@ -40,7 +40,7 @@ public:
     SceneObject& object() const { return *object_; }
     World& world() const;
     Engine& engine() const;
-    const ComponentType& type() const { return *type_; }
+    const ComponentType& type() const { return *detail::componentTypes[typeIndex_]; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -69,9 +69,9 @@ private:
     friend class World;
     friend class Scheduler;
     SceneObject* object_ = nullptr;
-    const ComponentType* type_ = nullptr;
     // Packed beside the count: a crowd has many thousands of components.
     std::uint32_t routineCount_ = 0;
+    std::uint16_t typeIndex_ = 0;  // in detail::componentTypes
     bool enabled_ : 1 = true;
     bool started_ : 1 = false;
     bool destroyed_ : 1 = false;

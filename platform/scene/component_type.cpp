@@ -1,6 +1,25 @@
 #include "platform/scene/component_type.h"
 
+#include <mutex>
+#include <stdexcept>
+
 namespace pf {
+
+const ComponentType* detail::componentTypes[detail::kMaxComponentTypes] = {};
+
+namespace {
+std::mutex componentTypesMutex;
+std::size_t componentTypeCount = 1;
+}  // namespace
+
+std::uint16_t detail::indexOf(const ComponentType& type) {
+    std::lock_guard lock(componentTypesMutex);
+    if (const std::uint16_t known = type.index.load()) return known;
+    if (componentTypeCount == kMaxComponentTypes) throw std::runtime_error("more than 4095 component types");
+    componentTypes[componentTypeCount] = &type;
+    type.index.store(static_cast<std::uint16_t>(componentTypeCount));
+    return static_cast<std::uint16_t>(componentTypeCount++);
+}
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {

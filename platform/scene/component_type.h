@@ -2,6 +2,7 @@
 // One descriptor per component class: its name in content files, how to make and copy it,
 // which entry points it has, and its fields. The content loader, the template copier and
 // the run report all read fields through these descriptors, so a field is declared once.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,9 @@ struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
     bool (*isInstance)(const Component&) = nullptr;
     std::vector<FieldInfo> fields;
+    // Its place in detail::componentTypes: a component keeps these two bytes instead of a
+    // pointer, and a crowd has many thousands of components. 0 until the first is attached.
+    mutable std::atomic<std::uint16_t> index{0};
 
     const FieldInfo* field(std::string_view fieldName) const;
 
@@ -79,6 +83,14 @@ struct ComponentType {
 
     template <auto Member> ComponentType& field(std::string fieldName);
 };
+
+namespace detail {
+inline constexpr std::size_t kMaxComponentTypes = 4096;
+// Every descriptor that has had a component attached, by its index; slot 0 is unused.
+extern const ComponentType* componentTypes[kMaxComponentTypes];
+// The descriptor's index, handed out on first use.
+std::uint16_t indexOf(const ComponentType& type);
+}  // namespace detail
 
 // The kind of a C++ field type, checked at compile time so a wrong declaration fails to build.
 template <class F> struct FieldKindOf;

@@ -8,7 +8,7 @@
 namespace pf {
 
 SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
-    : serial_(static_cast<std::uint32_t>(serial)), name_(name), worldIndex_(world->index_) {}
+    : serial_(static_cast<std::uint32_t>(serial)), worldIndex_(world->index_), name_(name) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -113,8 +113,13 @@ void SceneObject::markDirty() {
     // Children nobody has read since they were last marked are dirty still: a big crowd
     // under a moving rig is not walked object by object on every step.
     if (childrenDirty_) return;
-    for (SceneObject* ch : children_)
-        if (!asleep(ch)) ch->markDirty();
+    // A crowd group's children lie all over the heap: ask for those a little ahead.
+    constexpr std::size_t kAhead = 16;
+    const std::size_t n = children_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n && !asleep(children_[i + kAhead])) __builtin_prefetch(children_[i + kAhead], 1);
+        if (!asleep(children_[i])) children_[i]->markDirty();
+    }
     childrenDirty_ = true;
 }
 
@@ -160,7 +165,9 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
     refresh();
     Vec3 d = worldRot_.inverse() * (w - worldPos_);
     const Vec3 s = worldScale();
-    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+    // d / 1 is d exactly, and most objects are not scaled: a division is slow.
+    auto unscale = [](float d, float s) { return s == 1 ? d : s != 0 ? d / s : 0; };
+    return {unscale(d.x, s.x), unscale(d.y, s.y), unscale(d.z, s.z)};
 }
 
 Vec3 SceneObject::toWorld(Vec3 l) const {
@@ -185,7 +192,8 @@ void SceneObject::turn(Vec3 ownAxis, float degrees) {
 Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType& type) {
     Component* raw = c.get();
     raw->object_ = this;
-    raw->type_ = &type;
+    const std::uint16_t known = type.index.load(std::memory_order_acquire);
+    raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
     components_.push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;

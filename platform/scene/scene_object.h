@@ -144,19 +144,10 @@ private:
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
     template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
 
+    // What marking moved and the loop's checks read sits first, in one cache line: a rig's
+    // step marks thousands of followers moved and reads nothing else of them.
     std::uint32_t serial_;
     mutable std::uint32_t transformVersion_ = 0;
-    Name name_, tag_;
-    SceneObject* parent_ = nullptr;
-    mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
-    TightList<std::unique_ptr<Component>> components_;
-    Vec3 localPos_{};
-    Quat localRot_{};
-    Vec3 localScale_ = Vec3::one();
-    mutable Vec3 worldPos_{};
-    mutable Quat worldRot_{};
-    // Packed after the floats, where the padding would be: one object of a big crowd is
-    // eight of these.
     std::uint8_t worldIndex_;
     bool activeSelf_ : 1 = true;
     bool activeInHierarchy_ : 1 = true;
@@ -165,6 +156,18 @@ private:
     bool keptAcrossLoads_ : 1 = false;
     mutable bool dirty_ : 1 = false;
     mutable bool childrenDirty_ : 1 = false;  // every child is dirty (none read since marked)
+    Name name_;
+    SceneObject* parent_ = nullptr;
+    mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
+    TightList<std::unique_ptr<Component>> components_;
+    Vec3 localPos_{};
+    Quat localRot_{};
+    Vec3 localScale_ = Vec3::one();
+    mutable Vec3 worldPos_{};
+    mutable Quat worldRot_{};
+    // After the floats, where the padding would be: one object of a big crowd is eight of
+    // these.
+    Name tag_;
 };
 
 // ---- templates ----

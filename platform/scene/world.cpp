@@ -73,7 +73,7 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     map.emplace_back(&src, &o);
     o.components_.reserve(src.components_.size());
     for (const auto& c : src.components_)
-        if (c->type_->copy) o.attach(c->type_->copy(*c), *c->type_);
+        if (c->type().copy) o.attach(c->type().copy(*c), c->type());
     o.children_.reserve(src.children_.size());
     for (const SceneObject* ch : src.children_) {
         if (maySleep(*ch)) o.children_.push_back(SceneObject::sleeperEntry(ch));
@@ -89,8 +89,8 @@ bool World::maySleep(const SceneObject& src) { return !src.activeSelf_ && quietT
 
 bool World::quietToMake(const SceneObject& src) {
     for (const auto& c : src.components_) {
-        if (c->type_->hooks & HookCreated) return false;
-        for (const FieldInfo& f : c->type_->fields) {
+        if (c->type().hooks & HookCreated) return false;
+        for (const FieldInfo& f : c->type().fields) {
             switch (f.kind) {
                 case FieldKind::ObjectRef:
                     if (*static_cast<SceneObject* const*>(f.address(*c))) return false;
@@ -164,7 +164,7 @@ void World::remapReferences(CloneMap& map) {
     // By index: waking a sleeper adds to the map, and its copies need remapping too.
     for (std::size_t k = 0; k < map.size(); ++k) {
         for (auto& c : map[k].second->components_) {
-            for (const FieldInfo& f : c->type_->fields) {
+            for (const FieldInfo& f : c->type().fields) {
                 if (f.kind == FieldKind::ObjectRef) {
                     auto* p = static_cast<SceneObject**>(f.address(*c));
                     *p = mapObject(*p);
@@ -229,7 +229,7 @@ void World::listComponent(Component* c) {
 }
 
 void World::relist(Component* c) {
-    const std::uint8_t hooks = c->type_->hooks;
+    const std::uint8_t hooks = c->type().hooks;
     if ((hooks & HookFrame) && !c->frameListed_ && !c->framePaused_) {
         c->frameListed_ = true;
         frameList_.push_back(c);
@@ -242,7 +242,7 @@ void World::relist(Component* c) {
 }
 
 void World::queueStart(Component* c) {
-    if (c->listed_ || (c->started_ && !(c->type_->hooks & HookWoken))) return;
+    if (c->listed_ || (c->started_ && !(c->type().hooks & HookWoken))) return;
     c->listed_ = true;
     pendingStart_.push_back(c);
 }

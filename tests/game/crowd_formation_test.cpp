@@ -95,6 +95,23 @@ TEST_F(CrowdFormation, FollowingHoldsWorldXInsideTheTrackOrTheFunnel) {
     }
 }
 
+// Held at the edge while the rig runs on, then back on its slot as soon as the group has
+// moved over far enough: where the slot is, not where the edge held it.
+TEST_F(CrowdFormation, AClampedFollowerReturnsToItsSlotWhenTheTrackAllows) {
+    CrowdController& c = addMember({10, 0, -2});
+    frames(1);  // takes its slot
+    for (float z : {3.f, 250.f, 1000.5f}) {
+        rig.setPosition({0, 0, z});
+        frames(1);
+        EXPECT_NEAR(c.object().position().x, 8.76f, 1e-4f);
+        EXPECT_NEAR(c.object().position().z, z - 2, 1e-3f);
+    }
+    group.setLocalPosition({-4, 0, 0});
+    frames(1);
+    EXPECT_EQ(c.object().localPosition(), pf::Vec3(10, 0, -2));
+    expectNear(c.object().position(), {6, 0, 998.5f});
+}
+
 TEST_F(CrowdFormation, NarrowingTakesOneSecondAndAHeadStartEndsItAtOnce) {
     CrowdController& slow = addMember({0, 0, -1});
     CrowdController& fast = addMember({1, 0, -1});
