@@ -8,7 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -85,14 +85,22 @@ struct Promise {
     std::string scene, result;
 };
 
+// The first word after "# KEY:" on a line, or nothing.
+std::string valueAfter(const std::string& line, const std::string& key) {
+    const std::string head = "# " + key + ":";
+    if (line.rfind(head, 0) != 0) return {};
+    std::istringstream rest(line.substr(head.size()));
+    std::string word;
+    rest >> word;
+    return word;
+}
+
 Promise promiseOf(const fs::path& script) {
     std::ifstream in(script);
     Promise p;
-    const std::regex scene(R"(^#\s*Scene:\s*(\S+))"), ends(R"(^#\s*Ends in:\s*(win|lose))");
-    std::smatch m;
     for (std::string line; std::getline(in, line);) {
-        if (std::regex_search(line, m, scene)) p.scene = m[1];
-        if (std::regex_search(line, m, ends)) p.result = m[1];
+        if (const std::string v = valueAfter(line, "Scene"); !v.empty()) p.scene = v;
+        if (const std::string v = valueAfter(line, "Ends in"); !v.empty()) p.result = v;
     }
     return p;
 }
