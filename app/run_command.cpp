@@ -37,7 +37,6 @@ struct RunOptions {
 
 constexpr double kDefaultSeconds = 10;
 constexpr double kGiveUpSeconds = 600;    // --until-result without --seconds
-constexpr double kAfterResultSeconds = 1;  // game time shown after the result is decided
 
 // Layout works in whole pixels; beyond this a screen is a typing slip, not a device.
 constexpr int kLargestScreenSide = 16384;
@@ -48,26 +47,9 @@ bool parseScreen(const std::string& text, int& w, int& h) { return parseScreenSi
 // Run time by frames, so that float sums of frame times do not add or drop a frame.
 double runTime(const Session& s, const RunOptions& o) { return double(s.frames()) * o.frameTime; }
 
-bool finished(const Session& s, const pf::Engine& e, const RunOptions& o, double limit) {
+bool finished(Session& s, const RunOptions& o, double limit) {
     if (runTime(s, o) >= limit - 1e-6) return true;
-    return o.untilResult && e.outcome.decidedAt >= 0 && s.gameTime() >= e.outcome.decidedAt + kAfterResultSeconds - 1e-9;
-}
-
-nlohmann::ordered_json closingLine(const Session& s, pf::Engine& e, const RunOptions& o) {
-    nlohmann::ordered_json out;
-    out["scene"] = e.world.activeSceneName();
-    out["result"] = e.outcome.result;
-    out["multiplier"] = e.outcome.multiplier;
-    out["diamonds"] = e.outcome.diamonds;
-    out["level"] = e.outcome.level;
-    out["frames"] = s.frames();
-    out["seconds"] = std::round(runTime(s, o) * 1e6) / 1e6;
-    if (!o.reports.empty()) {
-        nlohmann::ordered_json report = nlohmann::ordered_json::object();
-        for (const std::string& what : o.reports) report[what] = readReport(e, what, o.frameTime);
-        out["report"] = report;
-    }
-    return out;
+    return o.untilResult && resultShown(s);
 }
 
 int runSoak(const RunOptions& o) {
@@ -105,7 +87,7 @@ int run(const RunOptions& o) {
         std::optional<BotDriver> driver;
         if (bot) driver.emplace(*bot, o.frameTime);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
-        while (!finished(s, e, o, limit)) {
+        while (!finished(s, o, limit)) {
             if (driver) driver->beforeFrame(s);
             s.step(float(o.frameTime));
         }
@@ -113,7 +95,7 @@ int run(const RunOptions& o) {
             writeInputScript(o.record, driver ? driver->played() : scripted,
                              "retinue run --scene " + scene + (bot ? " --bot " + o.bot : std::string()));
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
-        std::cout << closingLine(s, e, o).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+        std::cout << closingLine(s, o.frameTime, o.reports).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
     } catch (const ReportError& e) {
         std::cout.flush();

@@ -1,5 +1,9 @@
 #include "app/run_report.h"
 
+#include <cmath>
+
+#include "app/session.h"
+
 #include "platform/content/field_json.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -63,18 +67,53 @@ nlohmann::json soundsPlayed(const pf::Engine& e, double frameTime) {
     return out;
 }
 
-}  // namespace
-
-nlohmann::json readReport(const pf::Engine& e, const std::string& what, double frameTime) {
-    if (what == "sounds") return soundsPlayed(e, frameTime);
+nlohmann::json objectReport(const pf::World& world, const std::string& what) {
     if (what.empty() || what[0] != '/') nowhere(what, "expected an object path starting with /, or \"sounds\"");
     const std::size_t colon = what.find(':');
     const std::string path = what.substr(0, colon);
-    const pf::SceneObject* o = e.world.findPath(path);
-    if (!o || o->destroyed()) nowhere(what, "no object at " + path + " in scene \"" + e.world.activeSceneName() + "\"");
+    const pf::SceneObject* o = world.findPath(path);
+    if (!o || o->destroyed()) nowhere(what, "no object at " + path + " in scene \"" + world.activeSceneName() + "\"");
     if (colon == std::string::npos) return vec(o->position());
     const std::string rest = what.substr(colon + 1);
     return rest.find('.') == std::string::npos ? ownValue(*o, what, rest) : fieldOf(*o, what, rest);
+}
+
+}  // namespace
+
+nlohmann::json readReport(const pf::Engine& e, const std::string& what, double frameTime) {
+    return what == "sounds" ? soundsPlayed(e, frameTime) : objectReport(e.world, what);
+}
+
+nlohmann::json readReport(const pf::World& world, const std::string& what) {
+    try {
+        return objectReport(world, what);
+    } catch (const ReportError&) {
+        return nullptr;
+    }
+}
+
+nlohmann::ordered_json closingLine(Session& s, double frameTime, const std::vector<std::string>& reports) {
+    pf::Engine& e = s.engine();
+    nlohmann::ordered_json out;
+    out["scene"] = e.world.activeSceneName();
+    out["result"] = e.outcome.result;
+    out["multiplier"] = e.outcome.multiplier;
+    out["diamonds"] = e.outcome.diamonds;
+    out["level"] = e.outcome.level;
+    out["frames"] = s.frames();
+    // Run time by frames, so that float sums of frame times do not add or drop a frame.
+    out["seconds"] = std::round(double(s.frames()) * frameTime * 1e6) / 1e6;
+    if (!reports.empty()) {
+        nlohmann::ordered_json report = nlohmann::ordered_json::object();
+        for (const std::string& what : reports) report[what] = readReport(e, what, frameTime);
+        out["report"] = report;
+    }
+    return out;
+}
+
+bool resultShown(Session& s) {
+    const pf::Engine& e = s.engine();
+    return e.outcome.decidedAt >= 0 && s.gameTime() >= e.outcome.decidedAt + kAfterResultSeconds - 1e-9;
 }
 
 }  // namespace app

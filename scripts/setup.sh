@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quick when they are already there.
+# `setup.sh web` adds the browser build's (emscripten) and the browser test's (chromium).
 set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
@@ -8,6 +9,11 @@ packages=(
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten chromium)
+  # npm installs the browser test's driver; some machines' Node.js brings its own npm.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 # The fuzz targets' compiler (scripts/fuzz.sh); without it the tests still run, unfuzzed.
 optional=(clang-16 libclang-rt-16-dev)
 missing=()

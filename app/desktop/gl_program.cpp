@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "app/desktop/shader_dialect.h"
+
 namespace app::gfx {
 namespace {
 
 GLuint compile(GLenum kind, const char* source, std::string& error) {
+    const std::string text = shaderForThisGl(source);
+    const char* texts[] = {text.c_str()};
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    glShaderSource(s, 1, texts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

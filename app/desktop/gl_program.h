@@ -1,6 +1,6 @@
 #pragma once
 // A linked GL shader program; compile and link errors come back as text.
-#include <epoxy/gl.h>
+#include "app/desktop/gl_api.h"
 
 #include <string>
 

@@ -14,6 +14,7 @@ namespace {
 constexpr float kFogStart = 90, kFogEnd = 260;
 // Opaque characters go in up to this many draw calls of at least this many figures each.
 constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
+constexpr std::size_t kTexelsPerInstance = sizeof(SolidInstance) / InstanceTexture::kTexelBytes;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});
 
 bool seeThrough(const SolidInstance& s) { return s.color[3] < 0.999f; }
@@ -35,10 +36,6 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.indexBuffer);
         glDeleteVertexArrays(1, &m.vao);
     }
-    glDeleteBuffers(1, &instanceBuffer_);
-    glDeleteTextures(1, &instanceTexture_);
-    glDeleteBuffers(1, &figureBuffer_);
-    glDeleteTextures(1, &figureTexture_);
     glDeleteBuffers(1, &flatBuffer_);
     glDeleteVertexArrays(1, &flatVao_);
     glDeleteVertexArrays(1, &skyVao_);
@@ -113,10 +110,8 @@ void GlRenderer::buildMeshes() {
                      GL_STATIC_DRAW);
     }
     glBindVertexArray(0);
-    glGenBuffers(1, &instanceBuffer_);
-    glGenTextures(1, &instanceTexture_);
-    glGenBuffers(1, &figureBuffer_);
-    glGenTextures(1, &figureTexture_);
+    instances_.create();
+    figureTexture_.create();
 }
 
 void GlRenderer::drawBatches(Shape shape, std::size_t first, std::size_t count) {
@@ -199,14 +194,9 @@ void GlRenderer::drawFigures(const std::vector<FigureLook>& figures) {
     const ShapeMesh& m = meshes_[static_cast<int>(Shape::Capsule)];
     const std::size_t chunk = std::clamp((figures.size() + kFigureChunks - 1) / kFigureChunks, kFigureChunkMin,
                                          m.copies / kPartsPerFigure);
-    const std::size_t bytes = figures.size() * kPartsPerFigure * sizeof(SolidInstance);
-    glBindBuffer(GL_TEXTURE_BUFFER, figureBuffer_);
-    if (bytes > figureCapacity_) figureCapacity_ = std::max(bytes, figureCapacity_ * 2);
     // Fresh storage each frame: the chunks fill it in turn and none waits for the last frame's reads.
-    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(figureCapacity_), nullptr, GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_BUFFER, figureTexture_);
-    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, figureBuffer_);
+    figureTexture_.reserve(figures.size() * kPartsPerFigure * kTexelsPerInstance);
+    figureTexture_.bind(1);
     glUseProgram(limb_.id());
     glBindVertexArray(m.vao);
     glUniform1i(limb_.uniform("uVertsPerCopy"), m.verticesPerCopy);
@@ -216,8 +206,7 @@ void GlRenderer::drawFigures(const std::vector<FigureLook>& figures) {
         figureParts_.clear();
         for (std::size_t i = start; i < end; ++i) poseFigure(figures[i], figureParts_);
         const std::size_t first = start * kPartsPerFigure;
-        glBufferSubData(GL_TEXTURE_BUFFER, static_cast<GLintptr>(first * sizeof(SolidInstance)),
-                        static_cast<GLsizeiptr>(figureParts_.size() * sizeof(SolidInstance)), figureParts_.data());
+        figureTexture_.write(first * kTexelsPerInstance, figureParts_.data(), figureParts_.size() * kTexelsPerInstance);
         glUniform1i(firstLoc, GLint(first));
         glDrawElements(GL_TRIANGLES, GLsizei(figureParts_.size()) * m.indicesPerCopy, GL_UNSIGNED_INT, nullptr);
         glFlush();
@@ -248,19 +237,14 @@ void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
         for (const SolidInstance& s : picture.solids[i])
             if (seeThrough(s)) ordered_.push_back(s);
     }
-    uploadStream(instanceBuffer_, ordered_.data(), ordered_.size() * sizeof(SolidInstance), instanceCapacity_);
-    auto bindInstances = [&] {
-        if (instanceCapacity_ == 0) return;
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
-        glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceBuffer_);
-    };
-    bindInstances();
+    instances_.reserve(ordered_.size() * kTexelsPerInstance);
+    instances_.write(0, ordered_.data(), ordered_.size() * kTexelsPerInstance);
+    instances_.bind(1);
     for (int i = 0; i < kShapeCount; ++i) drawBatches(static_cast<Shape>(i), opaqueAt[i], opaqueCount[i]);
     // Handed over at once: a software rasteriser shades the track while the figures are posed.
     glFlush();
     drawFigures(picture.figures);
-    bindInstances();
+    instances_.bind(1);
     glDisable(GL_CULL_FACE);
 
     drawSky(picture, viewProj);

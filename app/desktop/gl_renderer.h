@@ -2,7 +2,6 @@
 // Draws a Picture with OpenGL 3.3 core: primitives in batches (one draw call per shape and
 // batch of up to a few thousand instances, opaque ones first, see-through ones after the
 // sky), ribbons, labels and the screen layer. Needs a current GL context for its whole life.
-#include <epoxy/gl.h>
 
 #include <array>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "app/desktop/font_atlas.h"
 #include "app/desktop/gl_program.h"
+#include "app/desktop/instance_texture.h"
 #include "app/desktop/picture.h"
 
 namespace app::gfx {
@@ -69,8 +69,8 @@ private:
     GlProgram solid_, limb_, flat_, sky_;
     std::array<ShapeMesh, kShapeCount> meshes_{};
     GLuint flatVao_ = 0, flatBuffer_ = 0, skyVao_ = 0, fontTexture_ = 0;
-    GLuint instanceBuffer_ = 0, instanceTexture_ = 0, figureBuffer_ = 0, figureTexture_ = 0;
-    std::size_t flatCapacity_ = 0, instanceCapacity_ = 0, figureCapacity_ = 0;
+    InstanceTexture instances_, figureTexture_;
+    std::size_t flatCapacity_ = 0;
     std::vector<SolidInstance> ordered_;  // this frame's instances: shapes' opaque, then see-through
     std::vector<SolidInstance> figureParts_;  // the chunk of figures being posed
     bool frameStarted_ = false;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kFeedInterval = 0.1f;       // seconds between two followers sent
 constexpr float kFirstFeedHeadStart = 0.2f; // so that the first one goes at the next frame
-constexpr float kNarrowAtOnce = 2;          // a funnel time past its end: narrow now
 
 void setTrail(pf::Trail* trail, bool on) {
     if (trail) trail->setEmitting(on);

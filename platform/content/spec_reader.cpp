@@ -92,9 +92,11 @@ template <class F> bool SpecReader::attempt(F&& step) const {
 
 std::vector<ObjectSpec> SpecReader::readScene(const json& doc) const {
     if (!doc.is_object()) fail(ContentErrorId::WrongType, "", "an object {\"objects\": [...]}");
-    for (const auto& [key, value] : doc.items())
+    for (const auto& item : doc.items()) {
+        const std::string& key = item.key();
         if (key != "objects")
             attempt([&] { fail(ContentErrorId::UnknownKey, at("", key), "only the key \"objects\" in a scene"); });
+    }
     std::vector<ObjectSpec> roots;
     const auto objects = doc.find("objects");  // by reference: a scene's whole tree is not copied
     if (objects == doc.end()) {
@@ -118,9 +120,11 @@ ObjectSpec SpecReader::readObject(const json& obj, const std::string& place) con
     ObjectSpec spec;
     if (!attempt([&] { if (!obj.is_object()) fail(ContentErrorId::WrongType, place, "an object"); })) return spec;
     if (obj.contains("template")) return readInstance(obj, place);
-    for (const auto& [key, value] : obj.items())
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         if (!allowed(key, kObjectKeys))
             attempt([&] { fail(ContentErrorId::UnknownKey, at(place, key), "one of the object keys " + keyList(kObjectKeys)); });
+    }
     applyKeys(spec, obj, place);
     if (obj.contains("components")) addComponents(spec, obj["components"], at(place, "components"), false);
     if (obj.contains("children")) addChildren(spec, obj["children"], at(place, "children"));
@@ -128,9 +132,11 @@ ObjectSpec SpecReader::readObject(const json& obj, const std::string& place) con
 }
 
 ObjectSpec SpecReader::readInstance(const json& obj, const std::string& place) const {
-    for (const auto& [key, value] : obj.items())
+    for (const auto& item : obj.items()) {
+        const std::string& key = item.key();
         if (!allowed(key, kInstanceKeys))
             attempt([&] { fail(ContentErrorId::UnknownKey, at(place, key), "one of the instance keys " + keyList(kInstanceKeys)); });
+    }
     ObjectSpec spec;  // stays empty when the template cannot be had; the rest is still read
     attempt([&] {
         const json& name = obj["template"];
@@ -206,7 +212,9 @@ void SpecReader::applyOverrides(ObjectSpec& root, const json& overrides, const s
             if (!overrides.is_object()) fail(ContentErrorId::WrongType, place, "an object of paths inside the copy");
         }))
         return;
-    for (const auto& [path, change] : overrides.items()) {
+    for (const auto& item : overrides.items()) {
+        const std::string& path = item.key();
+        const json& change = item.value();
         const std::string here = at(place, path);
         ObjectSpec* target = findInside(root, path);
         const bool usable = attempt([&] {
@@ -214,9 +222,11 @@ void SpecReader::applyOverrides(ObjectSpec& root, const json& overrides, const s
             if (!change.is_object()) fail(ContentErrorId::WrongType, here, "an object of keys to change");
         });
         if (!usable) continue;
-        for (const auto& [key, value] : change.items())
+        for (const auto& changed : change.items()) {
+            const std::string& key = changed.key();
             if (!allowed(key, kObjectKeys))
                 attempt([&] { fail(ContentErrorId::UnknownKey, at(here, key), "one of the object keys " + keyList(kObjectKeys)); });
+        }
         applyKeys(*target, change, here);
         if (change.contains("components")) addComponents(*target, change["components"], at(here, "components"), true);
         if (change.contains("children")) addChildren(*target, change["children"], at(here, "children"));
@@ -232,7 +242,9 @@ ComponentSpec SpecReader::readComponent(const json& entry, const std::string& pl
     c.type = registry.find(typeName);
     if (!c.type || !c.type->make)
         fail(ContentErrorId::UnknownComponent, at(place, "type"), "a component class name, not \"" + printable(typeName) + "\"");
-    for (const auto& [key, value] : entry.items()) {
+    for (const auto& item : entry.items()) {
+        const std::string& key = item.key();
+        const json& value = item.value();
         if (key == "type") continue;
         attempt([&] {
             if (key == "enabled") {
