@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "app/desktop/front_end.h"
@@ -31,14 +32,38 @@ void attachSound(pf::Engine& engine) {
     engine.log.line("sound: no audio device (" + error + "); playing silent");
 }
 
+// The pointer events given to the game, each at the run time of the frame it went into,
+// written line by line as they come, so a window closed any way keeps them.
+struct Recording {
+    std::ofstream file;
+    bool on() const { return file.is_open(); }
+    void add(double runTime, const pf::PointerEvent& e) {
+        file << formatInputScript({{runTime, e}});
+        file.flush();
+    }
+};
+
+void startRecording(Recording& rec, const PlayOptions& o, const std::string& scene, int w, int h) {
+    if (o.record.empty()) return;
+    rec.file.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!rec.file) throw ScriptError(o.record + ": cannot write the input script");
+    rec.file << formatInputScript({}, "played in the window; replay it with the same stored progress:\n  retinue run --scene " +
+                                          scene + " --screen " + std::to_string(w) + "x" + std::to_string(h) +
+                                          " --until-result --input " + o.record);
+    rec.file.flush();
+}
+
 // False when the window was closed.
-bool pumpEvents(PointerTranslator& pointer, pf::Input& input) {
+bool pumpEvents(PointerTranslator& pointer, pf::Input& input, Recording& rec, double runTime) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        if (auto p = pointer.translate(e)) input.queue(*p);
+        if (auto p = pointer.translate(e)) {
+            input.queue(*p);
+            if (rec.on()) rec.add(runTime, *p);
+        }
     }
     return open;
 }
@@ -87,12 +112,17 @@ int playInWindow(const PlayOptions& o) {
         int w = o.width, h = o.height;
         float realSeconds = 0;
         engine.onDraw = [&](pf::Engine& e) { front.draw(e, w, h, realSeconds); };
-        session.start(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
+        const std::string scene = o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene;
+        session.start(scene);
+        Recording rec;
+        fitScreen(*window, pointer, engine.input, w, h);
+        startRecording(rec, o, scene, w, h);
         Uint64 last = SDL_GetPerformanceCounter();
-        while (pumpEvents(pointer, engine.input)) {
+        while (pumpEvents(pointer, engine.input, rec, double(session.frames()) * kShortestFrame)) {
             fitScreen(*window, pointer, engine.input, w, h);
             const Uint64 now = SDL_GetPerformanceCounter();
             realSeconds = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())), 0.f, kLongestFrame);
+            if (rec.on()) realSeconds = float(kShortestFrame);  // the frames `retinue run` steps
             last = now;
             session.step(realSeconds);
             window->present();
