@@ -1,10 +1,14 @@
 #include "app/check_command.h"
 
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "app/input_script.h"
+#include "app/layout_check.h"
 #include "app/session.h"
 #include "platform/content/content_loader.h"
 
@@ -26,6 +30,38 @@ std::vector<fs::path> everyFile(const fs::path& contentDir) {
     return files;
 }
 
+// What the file holds at the problem's place, as the designer wrote it; empty when the
+// place is not inside the JSON (a broken file, a missing one, a sound).
+std::string foundAt(const pf::ContentError& problem) {
+    if (problem.place().empty() || problem.place()[0] != '/') return {};
+    std::ifstream in(problem.file(), std::ios::binary);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) return {};
+    try {
+        const nlohmann::json::json_pointer at(problem.place());
+        if (problem.id() == pf::ContentErrorId::UnknownField || problem.id() == pf::ContentErrorId::UnknownKey)
+            return "\"" + at.back() + "\"";
+        std::string text = doc.at(at).dump();
+        return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// "FILE: PLACE: expected ..., found ... [id]"
+std::string said(const pf::ContentError& problem) {
+    std::string found;
+    if (problem.id() == pf::ContentErrorId::WrongType || problem.id() == pf::ContentErrorId::UnknownField ||
+        problem.id() == pf::ContentErrorId::UnknownKey)
+        found = foundAt(problem);
+    std::string line = problem.what();
+    if (!found.empty()) {
+        const std::string head = problem.file() + ": " + problem.place() + ": ";
+        line = head + "expected " + problem.expected() + ", found " + found;
+    }
+    return line + " [" + pf::contentErrorSlug(problem.id()) + "]";
+}
+
 std::vector<std::string> problemsOf(const fs::path& file, const fs::path& contentDir) {
     if (file.extension() == ".txt") {
         try {
@@ -36,7 +72,10 @@ std::vector<std::string> problemsOf(const fs::path& file, const fs::path& conten
         }
     }
     std::vector<std::string> out;
-    for (const auto& problem : pf::checkFile(componentRegistry(), file, contentDir)) out.push_back(problem.what());
+    for (const auto& problem : pf::checkFile(componentRegistry(), file, contentDir))
+        out.push_back(said(problem));
+    if (out.empty() && file.extension() == ".json" && file.parent_path().filename() == "scenes")
+        out = layoutProblems(file, file.parent_path().parent_path());
     return out;
 }
 

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/balance.h"
 #include "app/check_command.h"
+#include "app/describe_command.h"
 #include "app/desktop/desktop_commands.h"
 #include "app/run_command.h"
 
@@ -15,6 +17,8 @@ int runCommandLine(int argc, char** argv) {
     addRunCommand(cli, status);
     addCheckCommand(cli, status);
     addDesktopCommands(cli, status);
+    addBalanceCommand(cli, status);
+    addDescribeCommand(cli, status);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,6 +1,7 @@
 #include "app/input_script.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,32 @@ std::vector<ScriptEvent> readInputScript(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return parseInputScript(text.str(), file.string());
+}
+
+std::string formatInputScript(const std::vector<ScriptEvent>& events, const std::string& header) {
+    std::ostringstream out;
+    std::istringstream lines(header);
+    for (std::string line; std::getline(lines, line);) out << "# " << line << "\n";
+    for (const ScriptEvent& e : events) {
+        const char* kind = e.event.kind == pf::PointerEvent::Kind::Down ? "down"
+                           : e.event.kind == pf::PointerEvent::Kind::Up ? "up" : "move";
+        // Rounded down, so the event stays on the frame it was made in.
+        const double seconds = std::floor(e.seconds * 1e6 + 1e-3) / 1e6;
+        char line[96];
+        std::snprintf(line, sizeof line, "%.6f %s %.9g %.9g\n", seconds, kind, double(e.event.position.x),
+                      double(e.event.position.y));
+        out << line;
+    }
+    return out.str();
+}
+
+void writeInputScript(const std::filesystem::path& file, const std::vector<ScriptEvent>& events,
+                      const std::string& header) {
+    const std::string text = formatInputScript(events, header);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw ScriptError(file.string() + ": cannot write the input script");
 }
 
 }  // namespace app

@@ -26,4 +26,11 @@ public:
 std::vector<ScriptEvent> parseInputScript(const std::string& text, const std::string& fileName);
 std::vector<ScriptEvent> readInputScript(const std::filesystem::path& file);
 
+// The events as a script that reads back to the same events, each on the frame it was made
+// in (times rounded down to the microsecond). `header` goes in as
+// comment lines. Throws ScriptError when the file cannot be written whole.
+std::string formatInputScript(const std::vector<ScriptEvent>& events, const std::string& header = {});
+void writeInputScript(const std::filesystem::path& file, const std::vector<ScriptEvent>& events,
+                      const std::string& header = {});
+
 }  // namespace app

@@ -1,13 +1,16 @@
 #include "app/run_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "app/bot_play.h"
 #include "app/cli_checks.h"
 #include "app/run_report.h"
 #include "app/session.h"
@@ -27,6 +30,8 @@ struct RunOptions {
     std::string dataDir;
     std::string screen = "1080x1920";
     std::vector<std::string> reports;
+    std::string bot;     // a bot plays instead of the input script
+    std::string record;  // the input played is written here
     double soakMinutes = -1;  // not given
 };
 
@@ -63,11 +68,13 @@ int run(const RunOptions& o) {
     SessionOptions so;
     so.dataDir = o.dataDir;
     so.seed = o.seed;
+    so.recordSounds = std::find(o.reports.begin(), o.reports.end(), "sounds") != o.reports.end();
     so.logSink = [](std::string_view line) { std::cout << line << '\n'; };
     parseScreen(o.screen, so.screenWidth, so.screenHeight);
     const std::string scene = o.scene.empty() ? defaultScene(so.contentDir) : o.scene;
     try {
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
+        const std::vector<ScriptEvent> scripted = script;  // for --record
         Session s(std::move(so));
         pf::Engine& e = s.engine();
         // The live window caps the physics steps of a frame so that a slow frame does not
@@ -76,11 +83,24 @@ int run(const RunOptions& o) {
         e.time.maxStepsPerFrame = std::numeric_limits<int>::max();
         s.setScript(std::move(script));
         s.start(scene);
+        std::unique_ptr<Bot> bot = o.bot.empty() ? nullptr : makeBot(o.bot, o.seed);
+        std::optional<BotDriver> driver;
+        if (bot) driver.emplace(*bot, o.frameTime);
         const double limit = o.seconds >= 0 ? o.seconds : o.untilResult ? kGiveUpSeconds : kDefaultSeconds;
-        while (!finished(s, o, limit)) s.step(float(o.frameTime));
+        while (!finished(s, o, limit)) {
+            if (driver) driver->beforeFrame(s);
+            s.step(float(o.frameTime));
+        }
+        if (!o.record.empty())
+            writeInputScript(o.record, driver ? driver->played() : scripted,
+                             "retinue run --scene " + scene + (bot ? " --bot " + o.bot : std::string()));
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
         std::cout << closingLine(s, o.frameTime, o.reports).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
+    } catch (const ReportError& e) {
+        std::cout.flush();
+        std::cerr << "retinue run: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "retinue run: " << e.what() << '\n';
@@ -113,6 +133,11 @@ void addRunCommand(CLI::App& cli, int& status) {
     cmd->add_option("--soak", o->soakMinutes, "Play level after level for MINUTES from the start scene; print a summary")
         ->check([](const std::string& text) { return checkSeconds(text, 0, 24 * 60, "minutes"); });
     cmd->add_option("--report", o->reports, "Add a value to the closing JSON: /Path or /Path:Component.field");
+    // --report also reads /Path:active, :rotation, ... and "sounds" (app/run_report.h).
+    cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
+        ->check(CLI::IsMember(botNames()))
+        ->excludes("--input");
+    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script");
     cmd->callback([o, &status] { status = run(*o); });
 }
 

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <string>
 
+#include "app/bot_play.h"
 #include "app/session.h"
 #include "game/meta/ui_manager.h"
 
@@ -40,17 +42,15 @@ struct Tally {
     long rssAfterWarmUp = 0;
 };
 
-// One level from its first frame to the button press; false when it never ends.
-bool playLevel(Session& s, Tally& t) {
+// One level from its first frame to the button press, played by `bot`; false when it never
+// ends.
+bool playLevel(Session& s, Bot& bot, Tally& t) {
     pf::Engine& e = s.engine();
     const double began = s.gameTime();
-    pf::PointerEvent press{pf::PointerEvent::Kind::Down, {540, 1500}};
-    e.input.queue(press);
-    press.kind = pf::PointerEvent::Kind::Up;
-    s.step(kFrame);
-    e.input.queue(press);
+    BotDriver finger(bot, kFrame);
     while (e.outcome.decidedAt < 0 || s.gameTime() < e.outcome.decidedAt + kResultShown) {
         if (s.gameTime() - began > kLongestLevel) return false;
+        finger.beforeFrame(s);
         s.step(kFrame);
     }
     const bool won = e.outcome.result == "win";
@@ -73,7 +73,9 @@ void playSeed(const SoakOptions& o, const fs::path& data, std::uint64_t seed, Cl
     s.step(kFrame);  // the start scene's chooser loads the stored level
     for (int i = 0; i < o.levelsPerSeed && Clock::now() < end; ++i) {
         ++t.levels;
-        if (!playLevel(s, t)) {
+        // Odd seeds play well and climb the levels; even ones play at random and retry.
+        const std::unique_ptr<Bot> bot = makeBot(seed % 2 ? "skilled" : "random", seed * 1000 + std::uint64_t(i));
+        if (!playLevel(s, *bot, t)) {
             ++t.hangs;
             std::cerr << "soak: seed " << seed << ", level " << game::UIManager::level << " in "
                       << s.engine().world.activeSceneName() << " has no result after " << kLongestLevel << " s\n";

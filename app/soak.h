@@ -1,8 +1,8 @@
 #pragma once
 // `retinue run --soak MINUTES`: level after level through the start scene in one process,
 // with a new seed every few levels, to find crashes, levels that never end and memory that
-// grows. Until the game has bots, each level is played as a player who never steers: a
-// press to start, then the next-level or retry button once the result is shown.
+// grows. Each level is played by a bot (the skilled one on odd seeds, the random one on even
+// seeds), then the next-level or retry button is pressed once the result is shown.
 #include <cstdint>
 #include <filesystem>
 

@@ -24,6 +24,7 @@ void addPlay(CLI::App& cli, int& status) {
     CLI::App* cmd = cli.add_subcommand("play", "Play in a window (mouse or touch steers)");
     cmd->add_option("--scene", o->scene, "Scene to start (default: the start scene)");
     cmd->add_option("--data-dir", o->dataDir, "Folder of stored settings and analytics");
+    cmd->add_option("--record", o->record, "Play in fixed 1/60 s frames and write the input as a script for `run --input`");
     cmd->callback([o, &status] { status = playInWindow(*o); });
 }
 

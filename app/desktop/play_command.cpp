@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -38,13 +39,37 @@ SoundDevice* attachSound(pf::Engine& engine) {
     return nullptr;
 }
 
+// The pointer events given to the game, each at the run time of the frame it went into,
+// written line by line as they come, so a window closed any way keeps them.
+struct Recording {
+    std::ofstream file;
+    bool on() const { return file.is_open(); }
+    void add(double runTime, const pf::PointerEvent& e) {
+        file << formatInputScript({{runTime, e}});
+        file.flush();
+    }
+};
+
+void startRecording(Recording& rec, const PlayOptions& o, const std::string& scene, int w, int h) {
+    if (o.record.empty()) return;
+    rec.file.close();
+    rec.file.open(o.record, std::ios::binary | std::ios::trunc);
+    if (!rec.file) throw ScriptError(o.record + ": cannot write the input script");
+    rec.file << formatInputScript({}, "played in the window; replay it with the same stored progress:\n  retinue run --scene " +
+                                          scene + " --screen " + std::to_string(w) + "x" + std::to_string(h) +
+                                          " --until-result --input " + o.record);
+    rec.file.flush();
+}
+
 bool pressed(const SDL_Event& e) {
     return (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) ||
            e.type == SDL_FINGERDOWN;
 }
 
-// The window's keys and events change `state`; pointer events reach the game unless it is paused.
-void pumpEvents(PointerTranslator& pointer, pf::Input& input, WindowState& state, std::vector<WindowAction>& acted) {
+// The window's keys and events change `state`; pointer events reach the game (through
+// `give`) unless it is paused.
+template <class Give>
+void pumpEvents(PointerTranslator& pointer, WindowState& state, std::vector<WindowAction>& acted, Give give) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (const WindowAction a = windowActionOf(e); a != WindowAction::None) {
@@ -60,7 +85,7 @@ void pumpEvents(PointerTranslator& pointer, pf::Input& input, WindowState& state
             }
             continue;
         }
-        if (auto p = pointer.translate(e)) input.queue(*p);
+        if (auto p = pointer.translate(e)) give(*p);
     }
 }
 
@@ -91,13 +116,31 @@ struct PlayLoop {
     std::vector<WindowAction> acted;
     std::vector<gfx::ScreenItem> overlay;
     int w = 0, h = 0;
+    const PlayOptions* options = nullptr;
+    std::string scene;
+    Recording rec;
+    std::uint64_t recordedFrom = 0;  // the session's frame count when the recorded run began
+
+    // Into the game's input, and into the recording at the run time of the frame it goes into.
+    void give(const pf::PointerEvent& p) {
+        session.engine().input.queue(p);
+        if (rec.on()) rec.add(double(session.frames() - recordedFrom) * kShortestFrame, p);
+    }
+
+    void startRun(const std::string& sceneName) {
+        scene = sceneName;
+        session.start(scene);
+        fitScreen(window, pointer, session.engine().input, w, h);
+        startRecording(rec, *options, scene, w, h);  // a restart records its run anew
+        recordedFrom = session.frames();
+    }
 
     void act(WindowAction a) {
         pf::Engine& engine = session.engine();
         switch (a) {
             case WindowAction::Restart:
                 front.painter().resetCamera();
-                session.start(engine.world.activeSceneName());
+                startRun(engine.world.activeSceneName());
                 break;
             case WindowAction::ToggleMute:
                 game::storeSoundMuted(engine.settings(), state.muted);
@@ -113,7 +156,7 @@ struct PlayLoop {
     // this frame's keys; the overlay is laid out anew for the window's size.
     void settle(const WindowState& before) {
         if (state.paused && !before.paused)
-            if (auto up = pointer.release()) session.engine().input.queue(*up);
+            if (auto up = pointer.release()) give(*up);
         if (sound && state.paused != before.paused) sound->setPaused(state.paused);
         if (sound && state.muted != before.muted) sound->setMuted(state.muted);
         overlay.clear();
@@ -160,15 +203,16 @@ int playInWindow(const PlayOptions& o) {
         loop.state.muted = game::soundMuted(engine.settings());
         loop.w = o.width;
         loop.h = o.height;
+        loop.options = &o;
         float realSeconds = 0;
         engine.onDraw = [&](pf::Engine& e) { front.draw(e, loop.w, loop.h, realSeconds, loop.overlay); };
-        session.start(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
+        loop.startRun(o.scene.empty() ? defaultScene(session.options().contentDir) : o.scene);
         loop.settle({.muted = !loop.state.muted});  // the device takes the stored choice
         Uint64 last = SDL_GetPerformanceCounter();
         while (loop.state.open) {
             const WindowState before = loop.state;
             loop.acted.clear();
-            pumpEvents(loop.pointer, engine.input, loop.state, loop.acted);
+            pumpEvents(loop.pointer, loop.state, loop.acted, [&](const pf::PointerEvent& p) { loop.give(p); });
             for (WindowAction a : loop.acted) loop.act(a);
             loop.settle(before);
             if (!loop.state.open) {
@@ -177,6 +221,7 @@ int playInWindow(const PlayOptions& o) {
             }
             const Uint64 now = SDL_GetPerformanceCounter();
             realSeconds = std::clamp(float(double(now - last) / double(SDL_GetPerformanceFrequency())), 0.f, kLongestFrame);
+            if (loop.rec.on()) realSeconds = float(kShortestFrame);  // the frames `retinue run` steps
             last = now;
             loop.run(realSeconds);
             waitForFrameEnd(now);

@@ -1,8 +1,8 @@
 #pragma once
 // Small value types for positions and directions. Left-handed: +x right, +y up, +z forward.
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace pf {
 
@@ -56,8 +56,14 @@ inline Vec3 normalized(Vec3 v) {
 // The game's equality of positions: squared distance below 1e-10.
 constexpr bool nearlyEqual(Vec3 a, Vec3 b) { return distanceSquared(a, b) < 1e-10f; }
 // The same bits (-0 is not 0): for skipping work whose result would be exactly what is there.
-constexpr bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-constexpr bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) & sameBits(a.y, b.y) & sameBits(a.z, b.z); }
+// (memcpy, not std::bit_cast: the browser build's library has none.)
+inline bool sameBits(float a, float b) {
+    std::uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+inline bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) & sameBits(a.y, b.y) & sameBits(a.z, b.z); }
 
 constexpr float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 constexpr float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -21,7 +21,7 @@ TEST(CheckCommand, SoundFilesPassAndEachProblemGetsOneLine) {
     const auto lines = bad.lines();
     ASSERT_EQ(lines.size(), 2u) << bad.out;
     EXPECT_NE(lines[0].find("Broken.json: /objects/0/components/0/sise: "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find("Holey.json: /components/0/label: a string"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("Holey.json: /components/0/label: expected a string, found 3 [wrong-type]"), std::string::npos) << lines[1];
 
     const Ran all = runRetinue({"check"}, "RETINUE_CONTENT=" + kData + "/content");
     EXPECT_EQ(all.status, 1);

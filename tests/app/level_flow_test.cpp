@@ -81,7 +81,8 @@ TEST_F(LevelFlow, Level1IsPlayedToTheWinScreenWithItsDiamondsPaid) {
     EXPECT_EQ(closing["scene"], "Level1");
     EXPECT_EQ(closing["result"], "win");
     EXPECT_EQ(closing["level"], 1);
-    EXPECT_EQ(closing["diamonds"], 5);  // the five on the way; the reward box pays no multiple
+    EXPECT_EQ(closing["multiplier"], 17);  // the pyramid's rows
+    EXPECT_EQ(closing["diamonds"], 46 + 46 * 17);  // the 46 on the way, and the win's multiple of them
     EXPECT_EQ(said(ran, {"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}),
               (std::vector<std::string>{"Level to Use: 1", "Analytics Start: 1", "Analytics Win: 1"}));
 }
@@ -96,7 +97,7 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     expectEndedIn(first, "Level2");
     const auto afterWin = stored(data);
     EXPECT_EQ(afterWin["level"], 2);
-    EXPECT_EQ(afterWin["diamond"], 5);
+    EXPECT_EQ(afterWin["diamond"], 46 + 46 * 17);
     EXPECT_EQ(afterWin["RandomLevel1"], "");
     EXPECT_EQ(afterWin["RandomLevel2"], "");
     EXPECT_NE(text(data / "analytics.jsonl").find("\"success\":true"), std::string::npos);
@@ -108,15 +109,13 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
     expectEndedIn(second, "Level2");
     EXPECT_EQ(stored(data), afterWin);
 
-    // A press to start and no steering: the middle of Level2 leads to its reward box.
-    const fs::path press = root / "press.txt";
-    std::ofstream(press) << "0.5 down 540 1500\n0.6 up 540 1500\n";
-    const auto third = play(data, {"--input", press.string()});
+    // Played well (the middle of Level2 meets no gate, and its first wall holds).
+    const auto third = play(data, {"--bot", "skilled"});
     expectEndedIn(third, "Level2");
     const auto closing = third.closing();
     EXPECT_EQ(closing["result"], "win");
     EXPECT_EQ(closing["level"], 2);
-    EXPECT_GE(closing["diamonds"].get<int>(), 5);  // the balance carried over, plus any picked up
+    EXPECT_GT(closing["diamonds"].get<int>(), 46 + 46 * 17);  // the balance carried over, plus the win
     EXPECT_EQ(said(third, {"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}),
               (std::vector<std::string>{"Level to Use: 2", "Analytics Start: 2", "Analytics Win: 2"}));
     const auto afterLevel2 = stored(data);
@@ -125,27 +124,17 @@ TEST_F(LevelFlow, AWinStoresTheNextLevelAndTheNextRunStartsThere) {
 }
 
 TEST_F(LevelFlow, AFallEndsOnTheLossScreenWithTheBalanceStoredAndTheLevelKept) {
-    // Steering moves only the queen inside the rig, whose body rests on the track: the
-    // queen falls where the track gives way. This copy of the content has a hole for it.
-    const fs::path content = root / "content";
-    fs::copy(kContent, content, fs::copy_options::recursive);
-    nlohmann::json level = nlohmann::json::parse(text(content / "scenes" / "Level1.json"));
-    auto& objects = level["objects"];
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const nlohmann::json& o) { return o.value("name", "") == "Platform3"; }),
-                  objects.end());
-    std::ofstream(content / "scenes" / "Level1.json") << level.dump(2);
-
+    // The fall script walks the middle of the shipped Level1 onto its glass window.
     const fs::path data = folder("data");
     store(data, {{"level", 1}, {"diamond", 7}});
-    const auto ran = play(data, {"--input", kFallScript}, "RETINUE_CONTENT=" + content.string());
+    const auto ran = play(data, {"--input", kFallScript});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const auto closing = ran.closing();
     EXPECT_EQ(closing["result"], "lose");
     EXPECT_EQ(closing["level"], 1);
-    EXPECT_EQ(closing["diamonds"], 10);
+    EXPECT_EQ(closing["diamonds"], 11);  // the four in the middle picked up on the way
     EXPECT_EQ(said(ran, {"Analytics Lose: 1"}).size(), 1u);
-    EXPECT_EQ(stored(data), (nlohmann::json{{"level", 1}, {"diamond", 10}}));
+    EXPECT_EQ(stored(data), (nlohmann::json{{"level", 1}, {"diamond", 11}}));
 }
 
 TEST_F(LevelFlow, ADamagedStoreStillPlaysAnExistingSceneAndIsLeftAsItWas) {

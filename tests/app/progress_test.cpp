@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/bot_play.h"
 #include "app/session.h"
 #include "game/meta/ui_manager.h"
 #include "tests/app/run_program.h"
@@ -58,7 +59,8 @@ protected:
 // plays the stored level: caption, analytics, result and what the win stores.
 TEST_F(Progress, ARunStartedAtALevelScenePlaysItAsTheStoredLevel) {
     store({{"level", 27}, {"diamond", 94}});
-    const auto ran = run({"--scene", "Level5", "--input", press.string()});
+    // Played well: a level from the second on is lost by a press and no steering.
+    const auto ran = run({"--scene", "Level5", "--bot", "skilled"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const auto closing = ran.closing();
     EXPECT_EQ(closing["result"], "win");
@@ -73,21 +75,9 @@ TEST_F(Progress, ARunStartedAtALevelScenePlaysItAsTheStoredLevel) {
 }
 
 TEST_F(Progress, ALossAtALevelSceneKeepsTheStoredLevelAndBalance) {
-    // Steering moves the queen inside the rig, whose body rests on the track: this copy of
-    // the content has a hole where the fall script steers her.
-    const fs::path content = temp.path() / "content";
-    fs::copy(kContent, content, fs::copy_options::recursive);
-    std::ifstream in(content / "scenes" / "Level1.json");
-    nlohmann::json level = nlohmann::json::parse(in);
-    auto& objects = level["objects"];
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [](const nlohmann::json& o) { return o.value("name", "") == "Platform3"; }),
-                  objects.end());
-    std::ofstream(content / "scenes" / "Level1.json") << level.dump(2);
-
+    // The fall script walks the shipped Level1 onto its glass window.
     store({{"level", 27}, {"diamond", 94}});
-    const auto ran = run({"--scene", "Level1", "--input", (kContent / "scripts" / "level1_fall.txt").string()},
-                         "RETINUE_CONTENT=" + content.string());
+    const auto ran = run({"--scene", "Level1", "--input", (kContent / "scripts" / "level1_fall.txt").string()});
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.closing()["result"], "lose");
     EXPECT_TRUE(said(ran, "Analytics Lose: 27"));
@@ -102,17 +92,21 @@ TEST_F(Progress, TheWindowsGameLoopPlaysTheStoredLevelToo) {
     app::SessionOptions o;
     o.dataDir = data;
     app::Session s(std::move(o));
-    s.setScript(app::readInputScript(press));
     s.start("Level5");
     EXPECT_EQ(game::UIManager::level, 27);
-    while (s.engine().outcome.result == "none" && s.seconds() < 120) s.step(1.f / 60);
+    const auto bot = app::makeBot("skilled", 1);
+    app::BotDriver finger(*bot, 1.0 / 60);
+    while (s.engine().outcome.result == "none" && s.seconds() < 120) {
+        finger.beforeFrame(s);
+        s.step(1.f / 60);
+    }
     EXPECT_EQ(s.engine().outcome.result, "win");
     EXPECT_EQ(stored()["level"], 28);
 }
 
 TEST_F(Progress, AWinAtTheTopOfTheRangeStaysAtTheTop) {
     store({{"level", INT_MAX}, {"diamond", INT_MAX}});
-    const auto ran = run({"--scene", "Level5", "--input", press.string()});
+    const auto ran = run({"--scene", "Level5", "--bot", "skilled"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.closing()["result"], "win");
     EXPECT_EQ(stored(), (nlohmann::json{{"level", INT_MAX}, {"diamond", INT_MAX}, {"RandomLevel1", "1,2,3,4,5"},
@@ -138,14 +132,20 @@ TEST(RunFrames, EveryPhysicsStepOfALongFrameIsTaken) {
 }  // namespace
 
 // A short soak: level after level through the start scene, none without a result, and the
-// sound recorder keeps no list that grows with them.
+// sound recorder keeps no list that grows with them. The bots play whole levels, so it starts
+// from level 8 to pass level 10, where the draws begin, in a few seconds.
 TEST(Soak, LevelAfterLevelEndsEveryLevel) {
-    const auto ran = app_test::runRetinue({"run", "--soak", "0.05"});
+    const testsupport::TempDir temp{"soak"};
+    fs::create_directories(temp.path() / "data");
+    std::ofstream(temp.path() / "data" / "settings.json") << R"({"level": 8})" << "\n";
+    const auto ran = app_test::runRetinue({"run", "--soak", "0.05", "--data-dir", (temp.path() / "data").string()});
     ASSERT_EQ(ran.status, 0) << ran.err;
     const auto soak = ran.closing()["soak"];
-    EXPECT_GE(soak["levels"].get<int>(), 11) << soak;  // past level 10, where the draws begin
+    EXPECT_GE(soak["wins"].get<int>(), 3) << soak;  // 8, 9 and 10 by the skilled bot of the first seed
     EXPECT_EQ(soak["hangs"], 0);
     EXPECT_EQ(soak["errors"], 0);
+    std::ifstream in(temp.path() / "data" / "settings.json");
+    EXPECT_GE(nlohmann::json::parse(in, nullptr, false).value("level", 0), 11);
 }
 
 TEST(SoundRecorder, ARunKeepsOnlyTheCountOfItsSounds) {

@@ -93,19 +93,40 @@ TEST_F(RunCommand, ClosingLineCountsFramesOfTheFixedFrameTimeAndTheDefaultSceneI
     EXPECT_EQ(ten.closing()["frames"], 600);
 }
 
-TEST_F(RunCommand, ReportsPositionsFieldsAndNullForPathsThatLeadNowhere) {
+TEST_F(RunCommand, ReportsPositionsFlagsRotationsAndFields) {
     const Ran r = run({"--seconds", "0.1", "--report", "/Rig/Queen", "--report", "/Rig/Queen:ContactCounter.contacts",
-                       "--report", "/Rig/Queen:ContactCounter.label", "--report", "/Rig/King",
-                       "--report", "/Rig/Queen:QueenHandler.groupSize", "--report", "/Rig/Queen:ContactCounter.nothing"},
+                       "--report", "/Rig/Queen:ContactCounter.label", "--report", "/Rig/Queen:active",
+                       "--report", "/Rig/Queen:rotation", "--report", "sounds"},
                       kFixtures);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rep = r.closing()["report"];
     EXPECT_EQ(rep["/Rig/Queen"], nlohmann::json::parse("[1.0, 0.0, 5.0]"));
     EXPECT_EQ(rep["/Rig/Queen:ContactCounter.contacts"], 4);
     EXPECT_EQ(rep["/Rig/Queen:ContactCounter.label"], "Queen");
-    EXPECT_TRUE(rep["/Rig/King"].is_null());
-    EXPECT_TRUE(rep["/Rig/Queen:QueenHandler.groupSize"].is_null());
-    EXPECT_TRUE(rep["/Rig/Queen:ContactCounter.nothing"].is_null());
+    EXPECT_EQ(rep["/Rig/Queen:active"], true);
+    EXPECT_EQ(rep["/Rig/Queen:rotation"], nlohmann::json::parse("[0.0, 0.0, 0.0]"));
+    EXPECT_TRUE(rep["sounds"].is_array());
+}
+
+// A report that reads nothing is a mistake in the command, not a value: it is named, and
+// the run ends with the status of bad arguments.
+TEST_F(RunCommand, AReportThatLeadsNowhereIsAnErrorNamingIt) {
+    struct Case {
+        const char* what;
+        const char* says;
+    } cases[] = {
+        {"/Rig/King", "no object at /Rig/King"},
+        {"/Rig/Queen:QueenHandler.groupSize", "no QueenHandler component"},
+        {"/Rig/Queen:ContactCounter.nothing", "no field \"nothing\""},
+        {"/Rig/Queen:colour", "no value \"colour\""},
+        {"Rig", "starting with /"},
+    };
+    for (const Case& c : cases) {
+        const Ran r = run({"--seconds", "0.1", "--report", "/Rig/Queen", "--report", c.what}, kFixtures);
+        EXPECT_EQ(r.status, 2) << c.what;
+        EXPECT_NE(r.err.find(c.what), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(RunCommand, ABadInputLineNamesTheFileAndItsLine) {

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/physics/box_volume.h"
 #include "tests/game/scene_run.h"
+#include "app/bot_play.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ TEST_F(TrackBuilder, PiecesWithoutATemplateAreLeftOutAndSaidOnce) {
     EXPECT_EQ(finish.position().z, 0);
 }
 
-// The scene that builds its track when it starts, played as `retinue run` plays it.
+// The scene that builds its track when it starts, played by the skilled bot: the gates of a
+// group stand apart, so only a steered crowd is large enough for the long bridge.
 TEST(GeneratedScene, ItsTrackIsLaidAtStartAndItIsPlayedToTheWin) {
     scenetest::SceneRun run("Generated");
     run.session().step(1.f / 60);
@@ -131,6 +133,5 @@ TEST(GeneratedScene, ItsTrackIsLaidAtStartAndItIsPlayedToTheWin) {
     for (const auto& obj : run.session().engine().world.objects()) platforms += obj->name() == "TrackPlatform";
     EXPECT_EQ(platforms, 5);
     EXPECT_NEAR(run.find("/FinalPlatform")->position().z, 208.09749, 5e-6);
-    run.play(scenetest::SceneRun::pressToStart(), 25);
-    EXPECT_EQ(run.result(), "win");
+    EXPECT_EQ(app::playWithBot("Generated", "skilled", 1).result, "win");
 }

@@ -1,171 +1,131 @@
-// The level scenes after the first, each played the way `retinue run` plays it: one press to
-// start and no steering, so the queen walks the middle of the track and meets both gates of
-// every pair and every saw stand and enemy placed there. Nothing on a level may lose it: the
-// track carries her to the reward box at run speed and the level is won. The files must read
-// cleanly, and every piece must stand on the track.
+// The ten levels as the bots play them through the real loop, with the same finger a player
+// has: the skilled bot wins every level in 30 to 60 seconds of game time; the idle bot, which
+// taps once and never steers, loses every level from Level2 on; and the random bot's seeds
+// split between wins and losses on several levels, so that the choices on a level decide it.
+// Every level file reads cleanly, layout checks included, and every input script in
+// content/scripts plays to the result its comment promises.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ostream>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/bot_play.h"
+#include "app/layout_check.h"
 #include "app/session.h"
-#include "game/core/queen_handler.h"
 #include "game/meta/ui_manager.h"
 #include "platform/content/content_loader.h"
-#include "platform/physics/box_volume.h"
-#include "tests/game/level_session.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-struct LevelCase {
-    const char* scene;
-    double winBy;  // game time by which the win screen must be open
-};
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.scene; }
+const fs::path kContent = RETINUE_CONTENT_DIR;
+constexpr double kShortestLevel = 30, kLongestLevel = 60;  // game seconds, as the skilled bot plays
+constexpr int kRandomSeeds = 8;
 
-// The run starts at 0.5 s; the rig then walks 20 units a second to the reward box, where
-// the queen's half turn takes under half a second before the win screen opens.
-const LevelCase kLevels[] = {
-    {"Level2", 11.5}, {"Level3", 12.5}, {"Level4", 13.5}, {"Level5", 14.5}, {"Level6", 15.8},
-    {"Level7", 17.0}, {"Level8", 18.3}, {"Level9", 19.5}, {"Level10", 21.0},
-};
-
-constexpr float kRunSpeed = 20;
-constexpr float kPressAt = 0.5f;
-constexpr float kHalfWidth = 8.76f;  // the platforms are 17.52 wide
-const char* const kPieceTags[] = {"Gate", "Diamond", "SawStand", "SingleEnemy", "RewardBox"};
-
-std::string sceneFile(const std::string& scene) {
-    return std::string(RETINUE_CONTENT_DIR) + "/scenes/" + scene + ".json";
+std::vector<std::string> levelScenes() {
+    std::vector<std::string> out;
+    for (int n = 1; n <= 10; ++n) out.push_back("Level" + std::to_string(n));
+    return out;
 }
 
-std::vector<app::ScriptEvent> pressToStart() {
-    return app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press");
+class Levels : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(Levels, TheSceneFileAndItsLayoutHaveNoProblems) {
+    const fs::path file = kContent / "scenes" / (GetParam() + ".json");
+    for (const auto& p : pf::checkFile(app::componentRegistry(), file, kContent)) ADD_FAILURE() << p.what();
+    for (const auto& p : app::layoutProblems(file, kContent)) ADD_FAILURE() << p;
 }
 
-std::string pathOf(const pf::SceneObject* obj) {
-    return obj ? pathOf(obj->parent()) + "/" + obj->name() : "";
+TEST_P(Levels, TheSkilledBotWinsInHalfAMinuteToAMinute) {
+    const app::BotRun run = app::playWithBot(GetParam(), "skilled", 1);
+    EXPECT_EQ(run.result, "win") << run.loss.how << " at z " << run.loss.z << " after " << run.loss.piece;
+    EXPECT_GE(run.seconds, kShortestLevel);
+    EXPECT_LE(run.seconds, kLongestLevel);
+    EXPECT_GE(run.multiplier, 1);
 }
 
-struct Span {
-    float from, to;
-};
+TEST_P(Levels, TheIdleBotLosesFromTheSecondLevelOn) {
+    if (GetParam() == "Level1") GTEST_SKIP() << "the first level may be won by walking it";
+    const app::BotRun run = app::playWithBot(GetParam(), "idle", 1);
+    EXPECT_EQ(run.result, "lose");
+}
 
-class Levels : public ::testing::TestWithParam<LevelCase> {
-protected:
-    app::Session session{leveltest::quietOptions()};
+INSTANTIATE_TEST_SUITE_P(LevelScenes, Levels, ::testing::ValuesIn(levelScenes()),
+                         [](const auto& info) { return info.param; });
 
-    Levels() { leveltest::resetStatics(); }
-    ~Levels() override { leveltest::resetStatics(); }
-
-    // The solid boxes of the objects named "Platform...", in world space along z, sorted.
-    std::vector<Span> platformSpans(std::string& wrong) {
-        std::vector<Span> spans;
-        for (const auto& obj : session.engine().world.objects()) {
-            if (obj->name().rfind("Platform", 0) != 0) continue;
-            auto* box = obj->get<pf::BoxVolume>();
-            if (!box || box->isTrigger) continue;
-            pf::Vec3 lo, hi;
-            box->bounds(lo, hi);
-            if (lo.x > -kHalfWidth + 1e-3f || hi.x < kHalfWidth - 1e-3f || hi.y > 1e-3f || hi.y < -1e-3f)
-                wrong += obj->name() + " does not span the track's width at height 0; ";
-            spans.push_back({lo.z, hi.z});
+TEST(LevelChoices, OnSeveralLevelsSomeRandomSeedsWinAndSomeLose) {
+    std::vector<std::string> mixed;
+    std::string seen;
+    for (const std::string& level : levelScenes()) {
+        int wins = 0, losses = 0;
+        for (int seed = 1; seed <= kRandomSeeds; ++seed) {
+            const std::string result = app::playWithBot(level, "random", std::uint64_t(seed)).result;
+            wins += result == "win";
+            losses += result == "lose";
         }
-        std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.from < b.from; });
-        return spans;
+        seen += level + " " + std::to_string(wins) + " won, " + std::to_string(losses) + " lost; ";
+        if (wins > 0 && losses > 0) mixed.push_back(level);
+        if (mixed.size() == 3) break;  // enough said; the later levels are the long ones
     }
-};
-
-}  // namespace
-
-TEST_P(Levels, TheSceneFileHasNoProblems) {
-    const auto problems = pf::checkFile(app::componentRegistry(), sceneFile(GetParam().scene), RETINUE_CONTENT_DIR);
-    for (const auto& p : problems) ADD_FAILURE() << p.what();
+    EXPECT_GE(mixed.size(), 3u) << seen;
 }
-
-TEST_P(Levels, EveryPieceStandsOnAnUnbrokenTrack) {
-    session.start(GetParam().scene);
-    std::string wrong;
-    const std::vector<Span> spans = platformSpans(wrong);
-    ASSERT_FALSE(spans.empty());
-    for (std::size_t i = 1; i < spans.size(); ++i)
-        if (spans[i].from > spans[i - 1].to + 1e-3f)
-            wrong += "a hole from z " + std::to_string(spans[i - 1].to) + " to " + std::to_string(spans[i].from) + "; ";
-    const float trackEnd = std::max_element(spans.begin(), spans.end(), [](Span a, Span b) { return a.to < b.to; })->to;
-
-    std::vector<pf::SceneObject*> pieces;
-    for (const char* tag : kPieceTags) session.engine().world.findAllByTag(tag, pieces);
-    for (pf::SceneObject* piece : pieces) {
-        const pf::Vec3 at = piece->position();
-        if (std::abs(at.x) > kHalfWidth || at.z < spans.front().from || at.z > trackEnd)
-            wrong += pathOf(piece) + " is off the track; ";
-    }
-    EXPECT_EQ(wrong, "");
-
-    std::vector<pf::SceneObject*> boxes;
-    session.engine().world.findAllByTag("RewardBox", boxes);
-    EXPECT_EQ(boxes.size(), 1u);
-}
-
-TEST_P(Levels, PlayedWithoutSteeringTheLevelIsWonAtTheRewardBox) {
-    session.start(GetParam().scene);
-    const float boxZ = session.engine().world.findByTag("RewardBox")->position().z;
-    session.setScript(pressToStart());
-    auto& outcome = session.engine().outcome;
-    while (outcome.decidedAt < 0 && session.gameTime() < GetParam().winBy) session.step(1.f / 60);
-
-    EXPECT_EQ(outcome.result, "win");
-    // Not before the rig, walking at run speed, has carried the queen to the box's trigger.
-    EXPECT_GE(outcome.decidedAt, kPressAt + (boxZ - 3) / kRunSpeed);
-    EXPECT_LE(outcome.decidedAt, GetParam().winBy);
-    auto* queen = session.engine().world.findPath("/Rig/Queen")->get<game::QueenHandler>();
-    EXPECT_FALSE(queen->isLose);
-}
-
-INSTANTIATE_TEST_SUITE_P(LevelScenes, Levels, ::testing::ValuesIn(kLevels),
-                         [](const auto& info) { return std::string(info.param.scene); });
 
 namespace {
 
-struct Played {
-    std::string result;
-    int diamonds = 0;
-    int followers = 0;
+// A script says what it plays and how it ends in two comment lines:
+//   # Scene: Level1
+//   # Ends in: lose
+struct Promise {
+    std::string scene, result;
 };
 
-Played playToTheEnd(const std::string& scene, std::vector<app::ScriptEvent> script, double seconds) {
-    game::UIManager::diamond = 0;
-    app::SessionOptions o;
-    o.contentDir = RETINUE_CONTENT_DIR;
-    o.inMemory = true;
-    o.logSink = [](std::string_view) {};
-    app::Session session(o);
-    session.start(scene);
-    session.setScript(std::move(script));
-    while (session.engine().outcome.decidedAt < 0 && session.gameTime() < seconds) session.step(1.f / 60);
-    auto* queen = session.engine().world.findPath("/Rig/Queen")->get<game::QueenHandler>();
-    Played played{session.engine().outcome.result, game::UIManager::diamond, queen->groupSize};
-    game::UIManager::diamond = 0;
-    return played;
+// The first word after "# KEY:" on a line, or nothing.
+std::string valueAfter(const std::string& line, const std::string& key) {
+    const std::string head = "# " + key + ":";
+    if (line.rfind(head, 0) != 0) return {};
+    std::istringstream rest(line.substr(head.size()));
+    std::string word;
+    rest >> word;
+    return word;
+}
+
+Promise promiseOf(const fs::path& script) {
+    std::ifstream in(script);
+    Promise p;
+    for (std::string line; std::getline(in, line);) {
+        if (const std::string v = valueAfter(line, "Scene"); !v.empty()) p.scene = v;
+        if (const std::string v = valueAfter(line, "Ends in"); !v.empty()) p.result = v;
+    }
+    return p;
 }
 
 }  // namespace
 
-// The choices on a level are worth making: content/scripts/level2_win.txt takes the good side
-// of each gate pair, the rows of diamonds and the lanes clear of saw stands and enemies.
-TEST(LevelChoices, SteeringLevel2WellGathersMoreDiamondsAndFollowersThanTheMiddle) {
-    const auto steered = playToTheEnd(
-        "Level2", app::readInputScript(std::string(RETINUE_CONTENT_DIR) + "/scripts/level2_win.txt"), 11.5);
-    const auto middle = playToTheEnd("Level2", pressToStart(), 11.5);
-
-    EXPECT_EQ(steered.result, "win");
-    EXPECT_EQ(middle.result, "win");
-    EXPECT_EQ(steered.diamonds, 9);  // all three rows
-    EXPECT_GT(steered.diamonds, middle.diamonds);
-    // +10, 2X, +8, with nothing lost on the way.
-    EXPECT_EQ(steered.followers, 28);
-    EXPECT_GT(steered.followers, middle.followers);
+TEST(ContentScripts, EachPlaysToTheResultItsCommentPromises) {
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(kContent / "scripts")) {
+        if (entry.path().extension() != ".txt") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const Promise promise = promiseOf(entry.path());
+        ASSERT_FALSE(promise.scene.empty()) << "no `# Scene:` line";
+        ASSERT_FALSE(promise.result.empty()) << "no `# Ends in: win|lose` line";
+        app::resetGameStatics();
+        app::SessionOptions o;
+        o.inMemory = true;
+        o.logSink = [](std::string_view) {};
+        app::Session session(o);
+        session.start(promise.scene);
+        session.setScript(app::readInputScript(entry.path()));
+        while (session.engine().outcome.decidedAt < 0 && session.gameTime() < 120) session.step(1.f / 60);
+        EXPECT_EQ(session.engine().outcome.result, promise.result);
+        app::resetGameStatics();
+        ++played;
+    }
+    EXPECT_GE(played, 3);
 }
