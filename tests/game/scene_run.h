@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "game/meta/ui_manager.h"
+#include "tests/support/quiet_session.h"
 
 namespace scenetest {
 
@@ -37,13 +38,7 @@ public:
     }
 
 private:
-    static app::SessionOptions options() {
-        app::SessionOptions o;
-        o.contentDir = RETINUE_CONTENT_DIR;
-        o.inMemory = true;
-        o.logSink = [](std::string_view) {};
-        return o;
-    }
+    static app::SessionOptions options() { return testsupport::quietSessionOptions(); }
 
     app::Session session_;
 };
