@@ -7,25 +7,36 @@
 namespace app::web {
 namespace {
 
-// Each localStorage entry "retinue/NAME" becomes the file FOLDER/NAME.
-EM_JS(void, restoreStoredFiles, (const char* folderText), {
+// Each localStorage entry "retinue/NAME" becomes the file FOLDER/NAME. One entry that cannot
+// be copied (a name the file system refuses) is logged and the others are still copied; the
+// result is false when any was left out, so that nothing of storage is then taken for stale.
+EM_JS(bool, restoreStoredFiles, (const char* folderText), {
     const folder = UTF8ToString(folderText);
+    let whole = true;
     try {
         for (let i = 0; i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (!key.startsWith("retinue/")) continue;
             const name = key.substring(8);
             if (name.length == 0 || name.includes("/") || name.includes(".tmp-")) continue;
-            FS.writeFile(folder + "/" + name, localStorage.getItem(key));
+            try {
+                FS.writeFile(folder + "/" + name, localStorage.getItem(key));
+            } catch (e) {
+                whole = false;
+                console.warn("settings: stored entry " + key + " cannot be read (" + e + "); it is left as it is");
+            }
         }
     } catch (e) {
+        whole = false;
         console.warn("settings: browser storage cannot be read (" + e + "); starting from defaults");
     }
+    return whole;
 });
 
 // The reverse: every settings file in FOLDER to "retinue/NAME", and stored entries whose file is
-// gone (a damaged file moved aside) removed.
-EM_JS(void, mirrorStoredFiles, (const char* folderText), {
+// gone (a damaged file moved aside) removed, unless storage was not read whole: then a missing
+// file may be one never copied, and removing its entry would lose the player's progress.
+EM_JS(void, mirrorStoredFiles, (const char* folderText, bool removeStale), {
     const folder = UTF8ToString(folderText);
     try {
         // A save's temporary file is renamed over the file before this runs; one left by a
@@ -33,7 +44,7 @@ EM_JS(void, mirrorStoredFiles, (const char* folderText), {
         const names = FS.readdir(folder).filter(n => n.startsWith("settings.json") && !n.includes(".tmp-"));
         for (const name of names) localStorage.setItem("retinue/" + name, FS.readFile(folder + "/" + name, {encoding: "utf8"}));
         const stale = [];
-        for (let i = 0; i < localStorage.length; ++i) {
+        for (let i = 0; removeStale && i < localStorage.length; ++i) {
             const key = localStorage.key(i);
             if (key.startsWith("retinue/settings.json") && !names.includes(key.substring(8))) stale.push(key);
         }
@@ -49,7 +60,7 @@ BrowserSettings::BrowserSettings(const std::string& folder, const pf::Log& log, 
     : folder_(folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    restoreStoredFiles(folder_.c_str());
+    restoredWhole_ = restoreStoredFiles(folder_.c_str());
     file_ = std::make_unique<pf::FileSettings>(folder_, log, std::move(rules));
     mirror();  // a damaged file moved aside on reading is moved aside in storage too
 }
@@ -69,6 +80,6 @@ void BrowserSettings::setString(std::string_view key, std::string_view value) {
     mirror();
 }
 
-void BrowserSettings::mirror() const { mirrorStoredFiles(folder_.c_str()); }
+void BrowserSettings::mirror() const { mirrorStoredFiles(folder_.c_str(), restoredWhole_); }
 
 }  // namespace app::web

@@ -31,6 +31,7 @@ public:
 private:
     void mirror() const;
     std::string folder_;
+    bool restoredWhole_ = true;  // every stored entry reached the memory file system
     std::unique_ptr<pf::FileSettings> file_;
 };
 

@@ -66,7 +66,7 @@ describe('the page in headless Chromium', () => {
   it('the picture of a scripted run shows the track and the crowd', async (t) => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?${level1Win}&at=6`);  // the crowd at its largest, twenty
-    await page.waitForFunction(() => window.retinueStoppedAt > 0, { timeout: 60000 });
+    await page.waitForFunction(() => window.retinueStoppedAt > 0, { timeout: web.slow });
     const png = await page.screenshot({ encoding: 'base64' });
     if (process.env.RETINUE_WEB_SHOTS) fs.writeFileSync(path.join(process.env.RETINUE_WEB_SHOTS, 'level1-6s.png'), png, 'base64');
     // The track's light stripes fill much of the bottom; no sky is that white.
@@ -85,7 +85,7 @@ describe('the page in headless Chromium', () => {
   it('?bench times the simulation step', async (t) => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?bench`);
-    await page.waitForFunction(() => document.getElementById('bench').textContent, { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('bench').textContent, { timeout: web.slow });
     const bench = JSON.parse(await web.textOf(page, 'bench'));
     t.diagnostic(`step: ${bench.msPerStep} ms over ${bench.frames} frames`);
     assert.equal(bench.scene, 'Level1');
@@ -152,11 +152,11 @@ describe('the page in headless Chromium', () => {
     for (const [device, dx] of cases) {
       const page = await web.openPage(browser);
       await page.goto(`${server.url}?scene=Level1`);
-      await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+      await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: web.slow });
       const start = await web.report(page, '/Rig/Queen');
       assert.equal(await page.evaluate(() => window.retinueAudio.context), null, 'no sound before the first touch');
       const release = await drags[device](page, dx);
-      await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 60, { timeout: 30000 });
+      await web.waitForFrames(page, 60);
       const moved = await web.report(page, '/Rig/Queen');
       await release();
       const how = `${device} by ${dx}: queen x ${start[0]} -> ${moved[0]}`;
@@ -164,7 +164,7 @@ describe('the page in headless Chromium', () => {
       assert.ok(moved[2] > start[2], `queen walks on: z ${start[2]} -> ${moved[2]}`);
       assert.equal(await page.evaluate(() => window.retinueAudio.context.state), 'running', device);
       // Walking on reaches the first gate, whose sound the page plays through Web Audio.
-      if (device === 'mouse' && dx > 0) await page.waitForFunction(() => window.retinueAudio.played > 0, { timeout: 20000 });
+      if (device === 'mouse' && dx > 0) await page.waitForFunction(() => window.retinueAudio.played > 0, { timeout: web.slow });
       await page.close();
     }
   });
@@ -172,7 +172,7 @@ describe('the page in headless Chromium', () => {
   it('a hidden tab pauses the game and a shown one goes on', async () => {
     const page = await web.openPage(browser);
     await page.goto(`${server.url}?scene=Level1`);
-    await page.waitForFunction(() => Module.ccall('retinue_frames', 'number', [], []) > 5, { timeout: 30000 });
+    await web.waitForFrames(page, 5);
     const setHidden = (hidden) => page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
@@ -184,27 +184,36 @@ describe('the page in headless Chromium', () => {
     assert.equal(await web.frames(page), paused);
     assert.ok(page.lines.includes('page: hidden, game paused'));
     await setHidden(false);
-    await page.waitForFunction((n) => Module.ccall('retinue_frames', 'number', [], []) > n + 3, { timeout: 30000 }, paused);
+    await web.waitForFrames(page, paused + 3);
     assert.ok(page.lines.includes('page: shown, game goes on'));
     await page.close();
   });
 
   it('progress stays across reloads; a damaged stored file is set aside and logged', async () => {
     const page = await web.openPage(browser);
-    await page.goto(server.url);
+    // Storage is set from a page of the same origin that runs no game: a game page still
+    // starting could read it before or after, and the test would race that page.
+    await page.goto(server.blankUrl);
     // The game from its start, as a player opens it: the Start scene reads the stored progress
-    // and opens the level it names, whose screen starts from the stored balance.
-    const open = async () => {
+    // and opens the level it names, whose screen starts from the stored balance. That screen's
+    // object is there a frame before it starts and reads the balance, so its figure counts
+    // only once a frame has run after the object was first seen.
+    const open = async (go) => {
       page.lines = [];
-      await page.reload();
-      await page.waitForFunction(
-        () => JSON.parse(Module.ccall('retinue_report', 'string', ['string'], ['/UI:UIManager.startDiamond'])) !== null,
-        { timeout: 30000 });
-      return web.report(page, '/UI:UIManager.startDiamond');
+      await go();
+      const started = await page.waitForFunction(() => {
+        if (typeof Module === 'undefined' || !Module.calledRun) return false;
+        const diamond = JSON.parse(Module.ccall('retinue_report', 'string', ['string'], ['/UI:UIManager.startDiamond']));
+        if (diamond === null) return false;
+        const frame = Module.ccall('retinue_frames', 'number', [], []);
+        window.retinueUiSeenAt ??= frame;
+        return frame >= window.retinueUiSeenAt + 2 && { diamond };
+      }, { timeout: web.slow });
+      return (await started.jsonValue()).diamond;
     };
     const stored = async () => JSON.parse(await page.evaluate(() => localStorage.getItem('retinue/settings.json')));
     await page.evaluate(() => { localStorage.clear(); localStorage.setItem('retinue/settings.json', '{"diamond": 1000, "level": 1}'); });
-    assert.equal(await open(), 1000);
+    assert.equal(await open(() => page.goto(server.url)), 1000);
     assert.ok(page.lines.includes('Level to Use: 1'), page.lines.join('\n'));
     // Walked through holding a little to the left, Level1 is won; the win stores the progress.
     await page.mouse.move(270, 750);
@@ -213,7 +222,7 @@ describe('the page in headless Chromium', () => {
       await page.mouse.move(270 - 6 * i, 750);
       await new Promise((r) => setTimeout(r, 30));
     }
-    await page.waitForFunction(() => document.getElementById('result').textContent, { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('result').textContent, { timeout: web.slow });
     await page.mouse.up();
     const won = JSON.parse(await web.textOf(page, 'result'));
     assert.equal(won.result, 'win');
@@ -221,13 +230,13 @@ describe('the page in headless Chromium', () => {
     const kept = await stored();
     assert.equal(kept.diamond, won.diamonds);
     assert.equal(kept.level, 2);
-    assert.equal(await open(), won.diamonds);
+    assert.equal(await open(() => page.reload()), won.diamonds);
     assert.ok(page.lines.includes('Level to Use: 2'), page.lines.join('\n'));
 
     await page.evaluate(() => localStorage.setItem('retinue/settings.json', '{"diamond": 4'));
     page.lines = [];
     await page.reload();
-    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: 30000 });
+    await page.waitForFunction(() => window.retinueFirstFrameAt > 0, { timeout: web.slow });
     const damaged = await page.evaluate(() => ({
       file: localStorage.getItem('retinue/settings.json'),
       aside: localStorage.getItem('retinue/settings.json.damaged-1'),

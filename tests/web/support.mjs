@@ -9,6 +9,9 @@ export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '
 export const site = path.join(root, 'build/web');
 export const chromiumPath = process.env.RETINUE_CHROMIUM || '/usr/bin/chromium';
 export const width = 540, height = 960;
+// How long a wait for the page may take: a 2-core machine that is busy with other work starts
+// the page and its software WebGL many times slower than a free one.
+export const slow = 180000;
 
 // Why the browser tests cannot run here, or null when they can.
 export function missing() {
@@ -27,6 +30,10 @@ export function serve() {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.join(site, path.normalize(name));
+    if (name === '/blank') {
+      res.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html><title>blank</title>');
+      return;
+    }
     if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
@@ -38,7 +45,9 @@ export function serve() {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const url = `http://127.0.0.1:${server.address().port}/index.html`;
-      resolve({ url, close: () => server.close(), served: () => served });
+      // A page of the same origin that runs no game, to set the game's storage from.
+      const blankUrl = `http://127.0.0.1:${server.address().port}/blank`;
+      resolve({ url, blankUrl, close: () => server.close(), served: () => served });
     });
   });
 }
@@ -68,7 +77,7 @@ export async function textOf(page, id) {
 }
 
 // Waits until <pre id="result"> or <pre id="error"> says something; returns both.
-export async function waitForOutcome(page, timeout = 90000) {
+export async function waitForOutcome(page, timeout = slow) {
   await page.waitForFunction(
     () => document.getElementById('result').textContent || document.getElementById('error').textContent,
     { timeout });
@@ -77,6 +86,14 @@ export async function waitForOutcome(page, timeout = 90000) {
 
 export async function report(page, what) {
   return JSON.parse(await page.evaluate((w) => Module.ccall('retinue_report', 'string', ['string'], [w]), what));
+}
+
+// Waits until the game has played more than `n` frames. The game's functions are asked only
+// once its runtime is up: before that the page has no game to ask.
+export async function waitForFrames(page, n) {
+  await page.waitForFunction(
+    (n) => typeof Module !== 'undefined' && Module.calledRun && Module.ccall('retinue_frames', 'number', [], []) > n,
+    { timeout: slow }, n);
 }
 
 export async function frames(page) {
