@@ -245,6 +245,20 @@ describe('the page in headless Chromium', () => {
     assert.notEqual(damaged.file, '{"diamond": 4');
     assert.ok(page.lines.some((l) => /settings: .*settings\.json is damaged .*kept as .*damaged-1/.test(l)), page.lines.join('\n'));
     assert.equal(await web.textOf(page, 'error'), '');
+
+    // A stored entry the page's file system refuses is logged and left alone; the progress
+    // beside it is neither lost nor taken for stale.
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('retinue/..', 'x');
+      localStorage.setItem('retinue/settings.json', '{"diamond": 7, "level": 1}');
+    });
+    page.lines = [];
+    await page.reload();
+    await web.waitForFrames(page, 3);
+    assert.equal(await page.evaluate(() => localStorage.getItem('retinue/settings.json')), '{"diamond": 7, "level": 1}');
+    assert.equal(await page.evaluate(() => localStorage.getItem('retinue/..')), 'x');
+    assert.ok(page.lines.some((l) => /settings: stored entry retinue\/\.\. cannot be read/.test(l)), page.lines.join('\n'));
     await page.evaluate(() => localStorage.clear());
     await page.close();
   });
