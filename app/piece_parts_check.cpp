@@ -1,5 +1,8 @@
 #include "app/piece_parts_check.h"
 
+#include <cstdio>
+#include <string>
+
 #include "game/track/bridge_controller.h"
 #include "game/track/gate_handler.h"
 #include "game/track/tembok_controller.h"
@@ -11,6 +14,12 @@
 namespace app {
 
 namespace {
+
+std::string widthText(float width) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(width));
+    return buf;
+}
 
 class PieceChecker {
 public:
@@ -35,6 +44,9 @@ private:
         else if (!block->get<pf::RigidBody>() || !block->getInChildren<pf::Renderer>(true))
             say(o, "found the wall's prefabCube \"" + w.prefabCube->name + "\" without a RigidBody or a Renderer",
                 "a block template with a RigidBody and a Renderer");
+        if (w.column < 1 || !(w.wallWidth > 0))
+            say(o, "found a wall of " + std::to_string(w.column) + " columns over a width of " + widthText(w.wallWidth),
+                "at least one column and a width above 0");
         if (w.possibleMaterials.empty()) say(o, "found a wall without possibleMaterials", "at least one material");
         if (!w.text || !w.text->get<pf::TextLabel>())
             say(o, "found a wall without a label", "text naming an object with a TextLabel");

@@ -4,8 +4,9 @@
 // trigger, an approach without its bridge does nothing), so a designer hears of it here:
 //
 //   piece-incomplete  an object tagged "Tembok" without a TembokController; a wall without
-//                     a block template (with a RigidBody and a Renderer), without materials
-//                     or without a label object carrying a TextLabel; a "BridgeIn" trigger
+//                     a block template (with a RigidBody and a Renderer), without materials,
+//                     without a label object carrying a TextLabel, or with no columns or
+//                     no width to build blocks in; a "BridgeIn" trigger
 //                     whose parent has no BridgeController; a red gate ("RedGateBridge")
 //                     without the child "ParentGate_red_bridge" carrying a GateHandler
 //

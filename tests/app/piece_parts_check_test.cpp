@@ -23,10 +23,10 @@ std::string sceneWith(const std::string& piece) {
   )" + piece + "\n]}\n";
 }
 
-std::string wall(const std::string& fields, const char* tag = "Tembok", const char* label = "TextLabel") {
-    return R"({"name": "Wall", "tag": ")" + std::string(tag) + R"(", "position": [0, 0, 30],
-    "components": [{"type": "BoxVolume", "isTrigger": true}, {"type": "TembokController", "quantity": 3, "column": 2,
-      "wallWidth": 4, "text": "Text")" + fields + R"(}],
+std::string wall(const std::string& fields, const char* label = "TextLabel", const char* shape = R"("column": 2, "wallWidth": 4)") {
+    return R"({"name": "Wall", "tag": "Tembok", "position": [0, 0, 30],
+    "components": [{"type": "BoxVolume", "isTrigger": true}, {"type": "TembokController", "quantity": 3, )" +
+           std::string(shape) + R"(, "text": "Text")" + fields + R"(}],
     "children": [{"name": "Text", "components": [{"type": ")" + label + R"("}]}]})";
 }
 
@@ -60,7 +60,9 @@ TEST(PieceCheck, AWallOrBridgeWithoutAPartItNeedsIsNamedWithItsPlace) {
         {"no block template", wall(kColours), "/Wall: found a wall without prefabCube"},
         {"a block template without a body", wall(R"(, "prefabCube": "BareBlock")" + kColours), "\"BareBlock\" without a RigidBody"},
         {"no materials", wall(kBlock), "/Wall: found a wall without possibleMaterials"},
-        {"a label object without a label", wall(kBlock + kColours, "Tembok", "Renderer"), "/Wall: found a wall without a label"},
+        {"no columns", wall(kBlock + kColours, "TextLabel", R"("column": 0, "wallWidth": 4)"), "/Wall: found a wall of 0 columns over a width of 4"},
+        {"no width", wall(kBlock + kColours, "TextLabel", R"("column": 2, "wallWidth": 0)"), "/Wall: found a wall of 2 columns over a width of 0"},
+        {"a label object without a label", wall(kBlock + kColours, "Renderer"), "/Wall: found a wall without a label"},
         {"a wall tag on a plain trigger", R"({"name": "Fake", "tag": "Tembok", "components": [{"type": "BoxVolume", "isTrigger": true}]})",
          "/Fake: found an object tagged \"Tembok\" without a TembokController"},
         {"an approach without its bridge", bridgeApproach(false), "/Bridge/BridgeIn: found a \"BridgeIn\" trigger whose parent"},
