@@ -23,13 +23,13 @@ std::uint16_t detail::indexOf(const ComponentType& type) {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "an integer from -2147483648 to 2147483647";
+        case FieldKind::Int: return "a whole number from -2147483648 to 2147483647";
         case FieldKind::Float: return "a number a float can hold (at most 3.4e38 either way)";
         case FieldKind::Bool: return "true or false";
         case FieldKind::String: return "a string";
         case FieldKind::Vec3: return "an array of 3 numbers a float can hold";
         case FieldKind::Color: return "an array of 3 or 4 numbers from 0 to 1";
-        case FieldKind::IntList: return "an array of integers from -2147483648 to 2147483647";
+        case FieldKind::IntList: return "an array of whole numbers from -2147483648 to 2147483647";
         case FieldKind::FloatList: return "an array of numbers a float can hold";
         case FieldKind::StringList: return "an array of strings";
         case FieldKind::ObjectRef: return "an object path";
