@@ -10,6 +10,7 @@
 #include "app/desktop/gl_window.h"
 #include "app/desktop/pointer_events.h"
 #include "app/desktop/sound_device.h"
+#include "app/replay_progress.h"
 #include "app/session.h"
 
 namespace app {
@@ -47,9 +48,9 @@ void startRecording(Recording& rec, const PlayOptions& o, const std::string& sce
     if (o.record.empty()) return;
     rec.file.open(o.record, std::ios::binary | std::ios::trunc);
     if (!rec.file) throw ScriptError(o.record + ": cannot write the input script");
-    rec.file << formatInputScript({}, "played in the window; replay it with the same stored progress:\n  retinue run --scene " +
-                                          scene + " --screen " + std::to_string(w) + "x" + std::to_string(h) +
-                                          " --until-result --input " + o.record);
+    rec.file << formatInputScript({}, replayHeader("played in the window",
+                                                   "--scene " + scene + " --screen " + std::to_string(w) + "x" + std::to_string(h),
+                                                   o.record));
     rec.file.flush();
 }
 
@@ -104,6 +105,7 @@ int playInWindow(const PlayOptions& o) {
     try {
         SessionOptions so;
         so.dataDir = o.dataDir;
+        if (!o.record.empty()) keepStartingProgress(dataDirectory(so.dataDir), o.record);
         Session session(std::move(so));
         pf::Engine& engine = session.engine();
         engine.log.addSink([](std::string_view line) { std::cout << line << '\n'; });
