@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 
 #include "app/session.h"
 #include "platform/scene/world.h"
@@ -135,11 +137,27 @@ std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& tr
     const pf::SceneObject* queen = session.engine().world.findByTag("Queen");
     trackStart = queen ? queen->position().z : 0;
     trackEnd = trackStart;
+    // Past the finale's trigger lies the finale's own ground (the pyramid's steps, the kicked
+    // queen's flight), not track with gaps; its reward boxes read as one mark.
+    float finaleZ = std::numeric_limits<float>::max();
+    std::optional<Mark> rewards;
+    int rewardCount = 0;
     for (const Piece& p : pieces) {
         trackEnd = std::max(trackEnd, p.z1);
-        if (p.kind != PieceKind::Diamond) marks.push_back({p.kind, p.z0, p.z1, labelOf(p)});
+        if (p.kind == PieceKind::Boss || p.kind == PieceKind::Finish) finaleZ = std::min(finaleZ, p.z0);
+        if (p.kind == PieceKind::RewardBox) {
+            if (!rewards) rewards = Mark{p.kind, p.z0, p.z1, ""};
+            rewards->z0 = std::min(rewards->z0, p.z0), rewards->z1 = std::max(rewards->z1, p.z1);
+            ++rewardCount;
+        } else if (p.kind != PieceKind::Diamond) {
+            marks.push_back({p.kind, p.z0, p.z1, labelOf(p)});
+        }
     }
-    markGaps(holesOf(session.engine().world, trackStart, trackEnd), marks);
+    if (rewards) {
+        rewards->label = "reward boxes x" + std::to_string(rewardCount);
+        marks.push_back(*rewards);
+    }
+    markGaps(holesOf(session.engine().world, trackStart, std::min(trackEnd, finaleZ)), marks);
     resetGameStatics();
     return merged(std::move(marks));
 }

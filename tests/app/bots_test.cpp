@@ -71,4 +71,13 @@ TEST(Balance, WritesTheReportTheRunsAndAPicturePerLevel) {
     EXPECT_EQ(picture.rfind("<svg", 0), 0u);
     EXPECT_NE(picture.find("wall -10"), std::string::npos);  // the pieces are marked
     EXPECT_NE(picture.find("<polyline"), std::string::npos);
+    EXPECT_EQ(picture.find(">-0<"), std::string::npos) << "the axis starts at 0, not -0";
+    // Level1 ends in the pyramid: its steps are the finale's ground, not a gap in the track, and
+    // its row of reward boxes is one mark, not a label each.
+    std::ifstream pyramidSvg(std::filesystem::path(out) / "Level1.svg");
+    const std::string pyramid((std::istreambuf_iterator<char>(pyramidSvg)), {});
+    EXPECT_EQ(pyramid.find(">gap<"), std::string::npos);
+    const auto boxes = pyramid.find("reward boxes x");
+    EXPECT_NE(boxes, std::string::npos);
+    EXPECT_EQ(pyramid.find("reward box", boxes + 1), std::string::npos);
 }
