@@ -23,6 +23,7 @@ fs::path keepStartingProgress(const fs::path& dataDir, const fs::path& script) {
     std::error_code ec;
     fs::create_directories(kept, ec);
     if (ec || !fs::is_directory(kept)) throw ScriptError(kept.string() + ": cannot make the folder for the progress the game starts from");
+    if (fs::equivalent(dataDir, kept, ec)) return kept;  // re-recording a replay: it starts from this very copy
     fs::remove(kept / kSettingsFile, ec);
     const fs::path stored = dataDir / kSettingsFile;
     if (fs::is_regular_file(stored, ec) && !fs::copy_file(stored, kept / kSettingsFile, ec))
