@@ -130,13 +130,13 @@ TEST(Replay, ARecordingFromTheStartSceneReplaysFromTheProgressItStartedWith) {
     const Ran again = runRetinue({"run", "--scene", "Start", "--input", script, "--until-result", "--data-dir", script + ".data"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, played.out);
-    const Ran fromMoved = runRetinue({"run", "--scene", "Start", "--input", script, "--until-result", "--data-dir", data.string()});
+    const Ran fromMoved = runRetinue({"run", "--scene", "Start", "--input", script, "--seconds", "1", "--data-dir", data.string()});
     EXPECT_NE(fromMoved.closing()["scene"], played.closing()["scene"]) << "the player's progress has moved on a level";
 
     // A replay recorded again from its own kept folder starts from that folder as it stands.
     const std::string kept = script + ".data";
     std::ofstream(kept + "/settings.json") << "{\"level\": 2}\n";
-    const Ran rerecorded = runRetinue({"run", "--scene", "Start", "--input", script, "--until-result", "--data-dir", kept,
+    const Ran rerecorded = runRetinue({"run", "--scene", "Start", "--input", script, "--seconds", "1", "--data-dir", kept,
                                        "--record", script});
     ASSERT_EQ(rerecorded.status, 0) << rerecorded.err;
     EXPECT_EQ(rerecorded.closing()["scene"], "Level2") << rerecorded.out;
