@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "app/cli_checks.h"
 #include "app/session.h"
 #include "platform/scene/world.h"
 
@@ -182,7 +183,9 @@ void addBalanceCommand(CLI::App& cli, int& status) {
     auto o = std::make_shared<Options>();
     CLI::App* cmd = cli.add_subcommand("balance", "Play every level with every bot and write a report with a picture per level");
     cmd->add_option("--levels", o->levels, "Scenes to play (default Level1 to Level10)");
-    cmd->add_option("--out", o->out, "Folder for report.md, index.html and the pictures")->default_val("balance");
+    cmd->add_option("--out", o->out, "Folder for report.md, index.html and the pictures")
+        ->default_val("balance")
+        ->check(checkFolderToWrite);
     cmd->add_option("--seeds", o->seeds, "Seeds of the random bot, 1 to N")->default_val(8)->check(CLI::Range(0, 100));
     cmd->callback([o, &status] { status = balance(o->levels, o->out, o->seeds); });
 }

@@ -141,7 +141,8 @@ void addRunCommand(CLI::App& cli, int& status) {
     cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
         ->check(CLI::IsMember(botNames()))
         ->excludes("--input");
-    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script");
+    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script")
+        ->check(checkFileToWrite);
     cmd->callback([o, &status] { status = run(*o); });
 }
 
