@@ -13,6 +13,7 @@
 #include "app/desktop/pointer_events.h"
 #include "app/desktop/sound_device.h"
 #include "app/desktop/window_keys.h"
+#include "app/replay_progress.h"
 #include "app/session.h"
 #include "game/meta/sound_preference.h"
 
@@ -55,9 +56,9 @@ void startRecording(Recording& rec, const PlayOptions& o, const std::string& sce
     rec.file.close();
     rec.file.open(o.record, std::ios::binary | std::ios::trunc);
     if (!rec.file) throw ScriptError(o.record + ": cannot write the input script");
-    rec.file << formatInputScript({}, "played in the window; replay it with the same stored progress:\n  retinue run --scene " +
-                                          scene + " --screen " + std::to_string(w) + "x" + std::to_string(h) +
-                                          " --until-result --input " + o.record);
+    rec.file << formatInputScript({}, replayHeader("played in the window",
+                                                   "--scene " + scene + " --screen " + std::to_string(w) + "x" + std::to_string(h),
+                                                   o.record));
     rec.file.flush();
 }
 
@@ -129,6 +130,8 @@ struct PlayLoop {
 
     void startRun(const std::string& sceneName) {
         scene = sceneName;
+        // Before the start reads (and the game stores) anything: what the replay starts from.
+        if (!options->record.empty()) keepStartingProgress(session.dataDir(), options->record);
         session.start(scene);
         fitScreen(window, pointer, session.engine().input, w, h);
         startRecording(rec, *options, scene, w, h);  // a restart records its run anew

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,16 @@ float share(const Picture& p, Region r, Rgb material) {
     return total ? float(hits) / float(total) : 0.f;
 }
 
+// Mean x of the material's pixels in the region, as a fraction of the picture's width; -1 when none.
+float meanX(const Picture& p, Region r, Rgb material) {
+    double sum = 0;
+    int hits = 0;
+    for (int y = int(r.y0 * p.height); y < int(r.y1 * p.height); ++y)
+        for (int x = int(r.x0 * p.width); x < int(r.x1 * p.width); ++x)
+            if (looksLike(p.at(x, y), material)) sum += (x + 0.5) / p.width, ++hits;
+    return hits ? float(sum / hits) : -1.f;
+}
+
 // Where a material shows: the bounding box of its pixels, and how many there are.
 struct Spot {
     int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -125,7 +136,10 @@ protected:
         fs::copy_file(fs::path(RETINUE_CONTENT_DIR) / "templates" / "SawStand.json",
                       dir_ / "content" / "templates" / "SawStand.json");
         std::ofstream(dir_ / "steer_right.txt") << kSteerRight;
-        std::ofstream(dir_ / "press.txt") << "0.5 down 270 700\n0.6 up 270 700\n";
+        // A short drag, well inside the track's edges, once on the scripts' screen and once on a half-size one.
+        std::ofstream(dir_ / "nudge_right.txt") << "0.2 down 540 1400\n0.4 move 570 1400\n4.0 up 570 1400\n";
+        std::ofstream(dir_ / "nudge_right_half.txt") << "0.2 down 270 700\n0.4 move 285 700\n4.0 up 285 700\n";
+        std::ofstream(dir_ / "press.txt") << "0.5 down 540 1400\n0.6 up 540 1400\n";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -202,9 +216,9 @@ protected:
       {"name": "VCam", "components": [{"type": "VirtualCamera", "follow": "/Queen", "followOffset": [0, 14, -13],
         "lookAt": "/Queen", "lookAtOffset": [0, 0, 7], "fieldOfView": 60}]}
     ]})";
-    // On a 540 pixel wide screen: the first touch starts the run, the drag steers right into
-    // the Sandbox's multiply gate.
-    static constexpr const char* kSteerRight = "0.2 down 270 700\n0.4 move 290 700\n0.6 move 315 700\n4.0 up 315 700\n";
+    // On the scripts' 1080 pixel wide screen, whatever the picture's size: the first touch
+    // starts the run, the drag steers right into the Sandbox's multiply gate.
+    static constexpr const char* kSteerRight = "0.2 down 540 1400\n0.4 move 580 1400\n0.6 move 630 1400\n4.0 up 630 1400\n";
 };
 
 const Rgb kStageTrack{0.2f, 0.55f, 0.3f}, kStageQueen{0.95f, 0.2f, 0.6f}, kStageCapsule{1.0f, 0.8f, 0.1f};
@@ -249,6 +263,27 @@ TEST_F(ShotTest, SandboxCrowdGrowsOnScreenAfterTheMultiplyGate) {
     const float b = share(before, crowd, kFollower), a = share(after, crowd, kFollower);
     EXPECT_GT(a, 0.02f);
     EXPECT_GT(a, 1.8f * b) << "followers' share of the picture before " << b << ", after " << a;
+}
+
+// A script's pixels are the run's screen, not the picture's: the same drag steers the queen to
+// the same place in a small picture as in a large one (and as `retinue run` plays it).
+TEST_F(ShotTest, AScriptSteersTheSameWhateverThePictureSize) {
+    const std::string steer = "--input " + quoted((dir_ / "nudge_right.txt").string());
+    const std::string half = "--screen 540x960 --input " + quoted((dir_ / "nudge_right_half.txt").string());
+    const Region band{0.f, 0.4f, 1.f, 0.7f};  // the queen's height on screen
+    const float large = meanX(shot("Sandbox", 1.5, steer, false, 540, 960), band, kSandboxQueen);
+    EXPECT_GT(large, 0.52f) << "queen steered right";
+    struct Case {
+        const char* what;
+        std::string input;
+        int width, height;
+    } cases[] = {
+        {"the same script in a smaller picture", steer, 270, 480},
+        {"a 540 wide script on its own 540 wide screen", half, 270, 480},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(meanX(shot("Sandbox", 1.5, c.input, false, c.width, c.height), band, kSandboxQueen), large, 0.03f) << c.what;
+    }
 }
 
 // The count badge floats clear of the queen's head: all of her shows under it.
@@ -301,6 +336,7 @@ TEST_F(ShotTest, RefusesBadArgumentsAndMissingScenes) {
         {"shot --at 1 --out " + quoted(out.string()), 2, "--scene"},
         {"shot --scene Stage --at 1 --out " + quoted(out.string()) + " --size 12by4", 2, "WxH"},
         {"shot --scene Stage --at -1 --out " + quoted(out.string()), 2, "--at"},
+        {"shot --scene Stage --at 1 --out " + quoted(out.string()) + " --screen 0x10", 2, "--screen"},
         {"shot --scene NoSuchScene --at 0.1 --out " + quoted(out.string()), 1, "NoSuchScene"},
     };
     for (const Case& c : cases) {
