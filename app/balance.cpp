@@ -5,7 +5,10 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <optional>
 
+#include "app/cli_checks.h"
 #include "app/session.h"
 #include "platform/scene/world.h"
 
@@ -135,11 +138,27 @@ std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& tr
     const pf::SceneObject* queen = session.engine().world.findByTag("Queen");
     trackStart = queen ? queen->position().z : 0;
     trackEnd = trackStart;
+    // Past the finale's trigger lies the finale's own ground (the pyramid's steps, the kicked
+    // queen's flight), not track with gaps; its reward boxes read as one mark.
+    float finaleZ = std::numeric_limits<float>::max();
+    std::optional<Mark> rewards;
+    int rewardCount = 0;
     for (const Piece& p : pieces) {
         trackEnd = std::max(trackEnd, p.z1);
-        if (p.kind != PieceKind::Diamond) marks.push_back({p.kind, p.z0, p.z1, labelOf(p)});
+        if (p.kind == PieceKind::Boss || p.kind == PieceKind::Finish) finaleZ = std::min(finaleZ, p.z0);
+        if (p.kind == PieceKind::RewardBox) {
+            if (!rewards) rewards = Mark{p.kind, p.z0, p.z1, ""};
+            rewards->z0 = std::min(rewards->z0, p.z0), rewards->z1 = std::max(rewards->z1, p.z1);
+            ++rewardCount;
+        } else if (p.kind != PieceKind::Diamond) {
+            marks.push_back({p.kind, p.z0, p.z1, labelOf(p)});
+        }
     }
-    markGaps(holesOf(session.engine().world, trackStart, trackEnd), marks);
+    if (rewards) {
+        rewards->label = "reward boxes x" + std::to_string(rewardCount);
+        marks.push_back(*rewards);
+    }
+    markGaps(holesOf(session.engine().world, trackStart, std::min(trackEnd, finaleZ)), marks);
     resetGameStatics();
     return merged(std::move(marks));
 }
@@ -164,7 +183,9 @@ void addBalanceCommand(CLI::App& cli, int& status) {
     auto o = std::make_shared<Options>();
     CLI::App* cmd = cli.add_subcommand("balance", "Play every level with every bot and write a report with a picture per level");
     cmd->add_option("--levels", o->levels, "Scenes to play (default Level1 to Level10)");
-    cmd->add_option("--out", o->out, "Folder for report.md, index.html and the pictures")->default_val("balance");
+    cmd->add_option("--out", o->out, "Folder for report.md, index.html and the pictures")
+        ->default_val("balance")
+        ->check(checkFolderToWrite);
     cmd->add_option("--seeds", o->seeds, "Seeds of the random bot, 1 to N")->default_val(8)->check(CLI::Range(0, 100));
     cmd->callback([o, &status] { status = balance(o->levels, o->out, o->seeds); });
 }

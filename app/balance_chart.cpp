@@ -62,7 +62,8 @@ void axes(std::ostringstream& out, const Scale& s) {
     }
     const float step = s.zEnd - s.zStart > 600 ? 100 : 50;
     for (float z = std::ceil(s.zStart / step) * step; z <= s.zEnd; z += step)
-        out << fmt("<text x='%.1f' y='%.1f' text-anchor='middle' font-size='12'>%.0f</text>\n", s.x(z), kPlotBottom + 16, z);
+        out << fmt("<text x='%.1f' y='%.1f' text-anchor='middle' font-size='12'>%.0f</text>\n", s.x(z), kPlotBottom + 16,
+                   z == 0 ? 0.f : z);  // ceil of a small negative is -0
     out << fmt("<text x='%.1f' y='%.1f' font-size='12'>z along the track</text>\n", kWidth - kRight - 110, kPlotBottom + 30);
     out << fmt("<text x='%.1f' y='%.1f' font-size='12' transform='rotate(-90 %.1f %.1f)'>followers</text>\n", 18, 240, 18, 240);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 namespace app {
 
@@ -47,6 +48,24 @@ std::string checkSeed(const std::string& text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     const bool ok = allDigits(text) && error == std::errc{} && end == text.data() + text.size();
     return ok ? std::string() : std::string("expected a whole number from 0 to 18446744073709551615");
+}
+
+std::string checkFileToWrite(const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (text.empty()) return "expected a file name";
+    if (fs::is_directory(text, ec)) return "expected a file, not the folder " + text;
+    const fs::path folder = fs::path(text).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) return "expected a file in a folder that exists, not in " + folder.string();
+    return {};
+}
+
+std::string checkFolderToWrite(const std::string& text) {
+    std::error_code ec;
+    if (text.empty()) return "expected a folder name";
+    if (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec))
+        return "expected a folder, not the file " + text;
+    return {};
 }
 
 }  // namespace app

@@ -15,4 +15,11 @@ std::string checkSeconds(const std::string& text, double lowest, double highest,
 // A seed: a whole number from 0 to 18446744073709551615, digits only (-1 would wrap).
 std::string checkSeed(const std::string& text);
 
+// A file the command will write: named, not a folder, in a folder that exists. Said before
+// the run, not after minutes of play.
+std::string checkFileToWrite(const std::string& text);
+
+// A folder the command will fill: named, and not an existing file.
+std::string checkFolderToWrite(const std::string& text);
+
 }  // namespace app

@@ -33,7 +33,7 @@ std::string defaultOf(const pf::ComponentType& type, const pf::FieldInfo& field)
 }
 
 std::string kindOf(const pf::FieldInfo& field) {
-    std::string kind = pf::fieldKindName(field.kind);
+    std::string kind = pf::fieldExpectation(field);
     if (field.target && (field.kind == pf::FieldKind::ComponentRef || field.kind == pf::FieldKind::ComponentList))
         kind += " (" + field.target->name + ")";
     return kind;

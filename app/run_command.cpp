@@ -12,6 +12,7 @@
 
 #include "app/bot_play.h"
 #include "app/cli_checks.h"
+#include "app/replay_progress.h"
 #include "app/run_report.h"
 #include "app/session.h"
 #include "app/soak.h"
@@ -75,6 +76,7 @@ int run(const RunOptions& o) {
     try {
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
         const std::vector<ScriptEvent> scripted = script;  // for --record
+        if (!o.record.empty()) keepStartingProgress(dataDirectory(so.dataDir), o.record);
         Session s(std::move(so));
         pf::Engine& e = s.engine();
         // The live window caps the physics steps of a frame so that a slow frame does not
@@ -93,7 +95,9 @@ int run(const RunOptions& o) {
         }
         if (!o.record.empty())
             writeInputScript(o.record, driver ? driver->played() : scripted,
-                             "retinue run --scene " + scene + (bot ? " --bot " + o.bot : std::string()));
+                             replayHeader("played by retinue run --scene " + scene + (bot ? " --bot " + o.bot : std::string()),
+                                          "--scene " + scene + " --screen " + o.screen + " --seed " + std::to_string(o.seed),
+                                          o.record));
         // Names come from files and the command line: bytes that are not UTF-8 are replaced.
         std::cout << closingLine(s, o.frameTime, o.reports).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
         return 0;
@@ -137,7 +141,8 @@ void addRunCommand(CLI::App& cli, int& status) {
     cmd->add_option("--bot", o->bot, "A bot plays instead of an input script: idle, random (by --seed) or skilled")
         ->check(CLI::IsMember(botNames()))
         ->excludes("--input");
-    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script");
+    cmd->add_option("--record", o->record, "Write the input played (script or bot) as an input script")
+        ->check(checkFileToWrite);
     cmd->callback([o, &status] { status = run(*o); });
 }
 

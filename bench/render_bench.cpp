@@ -1,4 +1,5 @@
-// The desktop front end's frame: reading the scene and drawing it at 1280x720 offscreen on
+// The desktop front end's frame: reading the scene and drawing it at 1280x720 (and the play
+// window's 540x960) offscreen on
 // whatever GL the machine has (Mesa's llvmpipe here, LP_NUM_THREADS=2 unless set), with the
 // Sandbox's start and a crowd of N followers that the queen made as in play: a spawn order,
 // the followers on their ring slots, the camera widened for the crowd.
@@ -37,10 +38,11 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kPortraitWidth = 540, kPortraitHeight = 960;  // the window `play` opens
 
 struct Stage {
     std::unique_ptr<app::gfx::GlWindow> window;
-    std::unique_ptr<app::gfx::OffscreenTarget> target;
+    std::unique_ptr<app::gfx::OffscreenTarget> target, portrait;
 };
 
 Stage* stage() {
@@ -54,6 +56,7 @@ Stage* stage() {
             return static_cast<Stage*>(nullptr);
         }
         st->target = std::make_unique<app::gfx::OffscreenTarget>(kWidth, kHeight);
+        st->portrait = std::make_unique<app::gfx::OffscreenTarget>(kPortraitWidth, kPortraitHeight);
         return st;
     }();
     return s;
@@ -80,13 +83,16 @@ bool growCrowd(app::Session& session, int count) {
 struct Scene {
     app::Session session;
     app::FrontEnd front;
+    int width = kWidth, height = kHeight;
 
-    static std::unique_ptr<Scene> make(int followers, std::string& error) {
+    static std::unique_ptr<Scene> make(int followers, std::string& error, int width = kWidth, int height = kHeight) {
         app::SessionOptions so;
         so.inMemory = true;
-        so.screenWidth = kWidth;
-        so.screenHeight = kHeight;
+        so.screenWidth = width;
+        so.screenHeight = height;
         auto s = std::unique_ptr<Scene>(new Scene(std::move(so)));
+        s->width = width;
+        s->height = height;
         if (!s->front.init(error)) return nullptr;
         s->session.start("Sandbox");
         if (!growCrowd(s->session, followers)) {
@@ -97,7 +103,7 @@ struct Scene {
     }
     // One frame handed to the driver, not waited for, as the game loop draws.
     void draw() {
-        front.draw(session.engine(), kWidth, kHeight, 1.f / 60);
+        front.draw(session.engine(), width, height, 1.f / 60);
         glFlush();
     }
     // One frame, waited for: the milliseconds it took.
@@ -134,12 +140,13 @@ ThreadCpu threadCpu() {
     return t;
 }
 
-void saveShot(const std::string& name) {
+void saveShot(const std::string& name, bool portrait = false) {
     const char* dir = std::getenv("RENDER_BENCH_SHOT");
     if (!dir || !*dir) return;
     std::string error;
     const std::string file = std::string(dir) + "/" + name + ".png";
-    if (!app::gfx::writePng(file, kWidth, kHeight, stage()->target->readPixels(), error))
+    const app::gfx::OffscreenTarget& target = portrait ? *stage()->portrait : *stage()->target;
+    if (!app::gfx::writePng(file, target.width(), target.height(), target.readPixels(), error))
         std::cerr << "render_bench: " << error << '\n';
 }
 
@@ -153,15 +160,18 @@ void reportStats(benchmark::State& state, Scene& scene) {
 
 // The crowd of `followers` with the drawing target bound; none when it cannot be made (the
 // benchmark is then skipped with the reason).
-std::unique_ptr<Scene> sceneFor(benchmark::State& state, int followers) {
+std::unique_ptr<Scene> sceneFor(benchmark::State& state, int followers, bool portrait = false) {
     Stage* st = stage();
     std::string error;
-    std::unique_ptr<Scene> scene = st ? Scene::make(followers, error) : nullptr;
+    std::unique_ptr<Scene> scene =
+        !st ? nullptr
+        : portrait ? Scene::make(followers, error, kPortraitWidth, kPortraitHeight)
+                   : Scene::make(followers, error);
     if (!scene) {
         state.SkipWithError(st ? error.c_str() : "no OpenGL 3.3 context");
         return nullptr;
     }
-    st->target->bind();
+    (portrait ? st->portrait : st->target)->bind();
     return scene;
 }
 
@@ -182,7 +192,50 @@ void drawFrames(benchmark::State& state, bool finishEach) {
     saveShot(std::string(finishEach ? "frame_" : "rate_") + std::to_string(state.range(0)));
 }
 void FrontEndFrame(benchmark::State& state) { drawFrames(state, true); }
+
+// The window `play` opens, 540x960, its frames following each other as in the game loop: the
+// figure to hold against 60 frames a second.
+// The second argument: 1 with the surroundings, 0 without (what they cost).
+void FrontEndPortraitFrameRate(benchmark::State& state) {
+    std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
+    if (!scene) return;
+    scene->front.painter().surroundings = state.range(1) != 0;
+    for (auto _ : state) scene->draw();
+    glFinish();
+    reportStats(state, *scene);
+    saveShot("portrait_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)), true);
+}
 void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
+
+// What the surroundings add to the play window's frame: the same scene drawn with and without
+// them in turns (separate runs drift apart more than they cost), each frame waited for.
+void FrontEndPortraitSurroundings(benchmark::State& state) {
+    constexpr int kTurn = 8, kSettle = 2;
+    std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
+    if (!scene) return;
+    std::vector<double> with, without, rasterCpu, mainCpu;
+    int n = 0;
+    for (auto _ : state) {
+        const bool shown = (n / kTurn) % 2 == 0;
+        scene->front.painter().surroundings = shown;
+        const ThreadCpu before = threadCpu();
+        const double ms = scene->frame();
+        const ThreadCpu after = threadCpu();
+        if (n++ % kTurn < kSettle) continue;
+        (shown ? with : without).push_back(ms);
+        if (shown) {
+            rasterCpu.push_back(after.raster - before.raster);
+            mainCpu.push_back(after.other - before.other);
+        }
+    }
+    state.counters["withMs"] = median(with);
+    state.counters["withoutMs"] = median(without);
+    state.counters["addedMs"] = median(with) - median(without);
+    // CPU time, which a busy host stretches less than the wall clock: the frame's floor is
+    // about the rasteriser's share over its two threads.
+    state.counters["rasterCpuMs"] = median(rasterCpu);
+    state.counters["mainCpuMs"] = median(mainCpu);
+}
 
 // The crowds of the benchmark's two arguments; none when either cannot be made.
 std::pair<std::unique_ptr<Scene>, std::unique_ptr<Scene>> scenePair(benchmark::State& state) {
@@ -254,6 +307,8 @@ void FrontEndFrameRateRatio(benchmark::State& state) {
 
 BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(FrontEndPortraitSurroundings)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libstb-dev
   libsdl2-dev libepoxy-dev libegl-dev libegl1-mesa-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
+  xdotool imagemagick
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten chromium)

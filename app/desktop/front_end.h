@@ -13,10 +13,12 @@ public:
     bool init(std::string& error) { return renderer_.init(RETINUE_FONT_FILE, error); }
 
     // Reads the scene and draws it into the bound framebuffer; the target is being cleared
-    // meanwhile.
-    void draw(pf::Engine& engine, int width, int height, float realSeconds) {
+    // meanwhile. `overlay` goes on top of the scene's own screen layer.
+    void draw(pf::Engine& engine, int width, int height, float realSeconds,
+              const std::vector<gfx::ScreenItem>& overlay = {}) {
         renderer_.startFrame(width, height);
         painter_.paint(engine, picture_, width, height, realSeconds);
+        picture_.screen.insert(picture_.screen.end(), overlay.begin(), overlay.end());
         renderer_.draw(picture_, width, height);
     }
     gfx::GlRenderer& renderer() { return renderer_; }

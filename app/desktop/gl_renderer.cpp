@@ -11,11 +11,15 @@
 namespace app::gfx {
 namespace {
 
-constexpr float kFogStart = 90, kFogEnd = 260;
+// Thin until well past the middle of the visible track, so gates and saws at its far end keep
+// their colours; thick at the far plane, where the water meets the sky's horizon.
+constexpr float kFogStart = 150, kFogEnd = 400;
 // Opaque characters go in up to this many draw calls of at least this many figures each.
 constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
 constexpr std::size_t kTexelsPerInstance = sizeof(SolidInstance) / InstanceTexture::kTexelBytes;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});
+// What the solids' shading gives a face turned straight up: 0.30 + 0.25 * sky + 0.62 * sun.
+const float kTopLight = 0.30f + 0.25f + 0.62f * kSunDir.y;
 
 bool seeThrough(const SolidInstance& s) { return s.color[3] < 0.999f; }
 
@@ -268,6 +272,11 @@ void GlRenderer::drawSky(const Picture& picture, const Mat4& viewProj) {
     glUniform3f(sky_.uniform("uEye"), picture.camera.eye.x, picture.camera.eye.y, picture.camera.eye.z);
     glUniform3f(sky_.uniform("uTop"), picture.skyTop.r, picture.skyTop.g, picture.skyTop.b);
     glUniform3f(sky_.uniform("uHorizon"), picture.skyHorizon.r, picture.skyHorizon.g, picture.skyHorizon.b);
+    const Water& water = picture.water;
+    glUniform4f(sky_.uniform("uWater"), water.level, water.waveLength, 0.f, water.shown ? 1.f : 0.f);
+    const float lit = kTopLight;
+    glUniform3f(sky_.uniform("uWaterColor"), water.color.r * lit, water.color.g * lit, water.color.b * lit);
+    glUniform2f(sky_.uniform("uFogRange"), kFogStart, kFogEnd);
     glBindVertexArray(skyVao_);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -60,6 +60,10 @@ void GlWindow::drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(windo
 
 void GlWindow::present() { SDL_GL_SwapWindow(window_); }
 
+bool GlWindow::setFullscreen(bool on) {
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 std::string GlWindow::rendererName() const {
     const auto* s = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return s ? s : "unknown";

@@ -26,6 +26,8 @@ public:
     SDL_Window* sdl() const { return window_; }
     void drawableSize(int& w, int& h) const;
     void present();
+    // Full screen on the desktop's own resolution, or back to the window; false if refused.
+    bool setFullscreen(bool on);
     std::string rendererName() const;
 
 private:

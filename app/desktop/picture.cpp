@@ -21,8 +21,11 @@ Pattern patternNamed(std::string_view name) {
     if (name == "stripes") return Pattern::Stripes;
     if (name == "tiles" || name == "grid") return Pattern::Tiles;
     if (name == "dots") return Pattern::Dots;
+    if (name == "waves") return Pattern::Waves;
     return Pattern::Plain;
 }
+
+float glowOf(std::string_view name) { return name == "glow" ? 1.f : 0.f; }
 
 void Picture::clear() {
     for (auto& list : solids) list.clear();
@@ -30,6 +33,7 @@ void Picture::clear() {
     ribbons.clear();
     screen.clear();
     figures.clear();
+    water = {};
 }
 
 std::size_t Picture::solidCount() const {

@@ -23,7 +23,7 @@ enum class Shape : std::uint8_t { Box, Cylinder, Sphere, Capsule };
 constexpr int kShapeCount = 4;
 
 // Procedural surface patterns, picked from a renderer's texture name.
-enum class Pattern : std::uint8_t { Plain, Checker, Stripes, Tiles, Dots };
+enum class Pattern : std::uint8_t { Plain, Checker, Stripes, Tiles, Dots, Waves };
 
 // One primitive: an affine transform (three rows), colour, texture tiling, offset and pattern.
 // The layout is what the shaders read, six RGBA texels per instance.
@@ -47,6 +47,9 @@ struct Surface {
 
 SolidInstance makeSolid(const Mat4& model, pf::Color c, const Surface& surface = {});
 Pattern patternNamed(std::string_view textureName);
+// 1 for the texture "glow": the plain colour lit from within, the same in any light (hazards
+// and gates that must read from the far end of the track); 0 otherwise.
+float glowOf(std::string_view textureName);
 
 struct CameraView {
     pf::Vec3 eye{0, 6, -10};
@@ -80,8 +83,18 @@ struct ScreenItem {
     float alignX = 0.5f;  // text: 0 left, 0.5 centre, 1 right of the anchor
 };
 
+// A flat sea to the horizon, drawn by the sky's pass wherever nothing else was: it costs no
+// more than the sky it replaces. Waves are bright crests across z, fixed in the world.
+struct Water {
+    bool shown = false;
+    float level = 0;
+    float waveLength = 7;
+    pf::Color color;
+};
+
 struct Picture {
     CameraView camera;
+    Water water;
     std::array<std::vector<SolidInstance>, kShapeCount> solids;
     std::vector<WorldLabel> labels;
     std::vector<Ribbon> ribbons;
@@ -89,7 +102,7 @@ struct Picture {
     std::vector<FigureLook> figures;  // opaque characters in view, nearest first, posed as drawn
     pf::Color skyTop{0.36f, 0.62f, 0.95f, 1}, skyHorizon{0.86f, 0.93f, 1.f, 1};
 
-    void clear();
+    void clear();  // keeps the camera and the sky
     std::vector<SolidInstance>& of(Shape s) { return solids[static_cast<int>(s)]; }
     std::size_t solidCount() const;
 };

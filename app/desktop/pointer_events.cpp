@@ -8,7 +8,20 @@ std::optional<pf::PointerEvent> PointerTranslator::fromMouse(Kind kind, int x, i
     return pf::PointerEvent{kind, {float(x) * scaleX_, float(y) * scaleY_}};
 }
 
+std::optional<pf::PointerEvent> PointerTranslator::release() {
+    if (!mouseHeld_ && !finger_) return std::nullopt;
+    mouseHeld_ = false;
+    finger_.reset();
+    return pf::PointerEvent{Kind::Up, last_};
+}
+
 std::optional<pf::PointerEvent> PointerTranslator::translate(const SDL_Event& e) {
+    auto p = translated(e);
+    if (p) last_ = p->position;
+    return p;
+}
+
+std::optional<pf::PointerEvent> PointerTranslator::translated(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

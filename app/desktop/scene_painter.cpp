@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "app/desktop/figure_poser.h"
+#include "app/desktop/surroundings.h"
+#include "app/desktop/view_angle.h"
 #include "platform/anim/animation_player.h"
 #include "platform/engine/engine.h"
 #include "platform/look/particle_effect.h"
@@ -171,10 +173,11 @@ void ScenePainter::paint(pf::Engine& engine, gfx::Picture& out, int width, int h
     const pf::CameraView view = rig_.update(engine.world, realSeconds);
     out.camera.eye = view.eye;
     out.camera.target = view.target;
-    out.camera.fovY = std::clamp(view.fieldOfView, 5.f, 150.f);
+    out.camera.fovY = gfx::fittedFieldOfView(std::clamp(view.fieldOfView, 5.f, 150.f), width, height);
     roots_.clear();
     engine.world.roots(roots_);
     for (pf::SceneObject* root : roots_) visit(*root, out);
+    if (surroundings) addSurroundings(out.camera, out);
     poseFiguresNearFirst(out);
 }
 
@@ -222,7 +225,8 @@ void ScenePainter::addLook(const pf::SceneObject& obj, const ObjectLooks& looks,
         if (r->shape == shapeNames().figure) {
             figureLooks_.push_back(figureLook(obj, *r, world, poses_));
         } else if (shapeNamed(r->shape, shape)) {
-            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()), 0};
+            gfx::Surface s{r->textureTiling, r->textureOffset, gfx::patternNamed(r->texture.str()),
+                           gfx::glowOf(r->texture.str())};
             out.of(shape).push_back(gfx::makeSolid(world * Mat4::trs(r->center, {}, r->size), r->color, s));
         }
     }

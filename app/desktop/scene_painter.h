@@ -19,10 +19,14 @@ struct ObjectLooks;  // the looks one object carries
 
 class ScenePainter {
 public:
+    bool surroundings = true;  // the water, posts and islets around the track (surroundings.h)
+
     // `realSeconds` is the real time since the last paint (the camera blend runs on it).
     void paint(pf::Engine& engine, gfx::Picture& out, int width, int height, float realSeconds);
     // Only moves the camera on (frames that are not drawn still blend it).
     void followCamera(pf::Engine& engine, float realSeconds);
+    // A scene loaded anew is seen from its own camera at once, not blended from the last one.
+    void resetCamera() { rig_ = {}; }
     int figuresPainted() const { return int(figureOrder_.size()); }  // in view, last paint
 
 private:

@@ -64,7 +64,8 @@ float patternShade(vec2 uv, float kind) {
         vec2 e = min(f, 1.0 - f);
         return min(e.x, e.y) < 0.04 ? 0.7 : 1.0;
     }
-    return length(f - 0.5) < 0.25 ? 0.75 : 1.0;
+    if (kind < 4.5) return length(f - 0.5) < 0.25 ? 0.75 : 1.0;
+    return f.y < 0.1 ? 1.15 : 0.97;  // waves: a thin bright crest per repeat
 }
 void main() {
     vec3 n = normalize(vNormal);
@@ -187,14 +188,27 @@ void main() {
 }
 )";
 
+// Below the horizon, with uWater.w = 1: the sea at height uWater.x, lit as the solids' tops
+// are (factor uWaterLight), crested every uWater.y units of z, fogged as they are.
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
+uniform vec3 uEye;
+uniform vec4 uWater;       // level, wave length, unused, shown
+uniform vec3 uWaterColor;  // already lit
+uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    float h = normalize(vRay).y;
+    vec3 ray = normalize(vRay);
+    float h = ray.y;
     vec3 c = h > 0.0 ? mix(uHorizon, uTop, smoothstep(0.0, 0.55, h)) : mix(uHorizon, uHorizon * 0.8, smoothstep(0.0, -0.3, h));
+    if (uWater.w > 0.5 && h < 0.0 && uEye.y > uWater.x) {
+        float along = (uWater.x - uEye.y) / h;
+        vec3 p = uEye + ray * along;
+        float crest = fract(p.z / uWater.y) < 0.1 ? 1.15 : 0.97;
+        c = mix(uWaterColor * crest, uHorizon, smoothstep(uFogRange.x, uFogRange.y, along));
+    }
     fragColor = vec4(c, 1.0);
 }
 )";

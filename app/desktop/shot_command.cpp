@@ -74,8 +74,8 @@ int takeShot(const ShotOptions& o) {
         so.dataDir = o.dataDir;
         so.readOnly = true;  // a picture of a level plays it as the stored level, and stores nothing
         so.seed = o.seed;
-        so.screenWidth = o.width;
-        so.screenHeight = o.height;
+        so.screenWidth = o.screenWidth;
+        so.screenHeight = o.screenHeight;
         std::vector<ScriptEvent> script = o.input.empty() ? std::vector<ScriptEvent>{} : readInputScript(o.input);
         Session session(std::move(so));
         pf::Engine& engine = session.engine();

@@ -36,9 +36,18 @@ StereoSamples SoundDevice::converted(const pf::SoundClip& clip) {
 }
 
 void SoundDevice::play(const pf::SoundClip& clip, float volume) {
+    if (muted_) return;
     StereoSamples samples = converted(clip);
     std::lock_guard lock(mutex_);
     mixer_.add(std::move(samples), volume);
+}
+
+void SoundDevice::setPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
+void SoundDevice::setMuted(bool muted) {
+    muted_ = muted;
+    std::lock_guard lock(mutex_);
+    if (muted) mixer_.stopAll();
 }
 
 void SoundDevice::callback(void* self, Uint8* stream, int bytes) {

@@ -22,6 +22,10 @@ public:
     ~SoundDevice() override;
 
     void play(const pf::SoundClip& clip, float volume) override;
+    // Paused, the device plays nothing and what was sounding goes on at resume.
+    void setPaused(bool paused);
+    // Muted, what is sounding stops and new one-shots are dropped.
+    void setMuted(bool muted);
 
 private:
     SoundDevice() = default;
@@ -31,6 +35,7 @@ private:
     SDL_AudioDeviceID device_ = 0;
     std::mutex mutex_;  // the device's thread mixes while the game plays more
     VoiceMixer mixer_;
+    bool muted_ = false;
     // Clips converted once, recognised by address, name and length (a clip freed on a reload
     // and another made at its address are told apart).
     struct Converted {

@@ -24,6 +24,16 @@ StereoSamples toStereo(const pf::SoundClip& clip, int rate) {
 
 void VoiceMixer::add(StereoSamples samples, float volume) {
     if (!samples || samples->empty() || volume <= 0) return;
+    int together = 0;
+    std::size_t sounding = 0, oldest = voices_.size();
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        if (voices_[i].samples != samples) continue;
+        if (voices_[i].at < togetherSamples_) ++together;
+        if (sounding++ == 0) oldest = i;
+    }
+    if (together >= kStartsTogether) return;
+    if (together > 0) volume *= kEchoGain;
+    if (sounding >= kVoicesPerClip) voices_.erase(voices_.begin() + std::ptrdiff_t(oldest));
     if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
     voices_.push_back({std::move(samples), 0, volume});
 }

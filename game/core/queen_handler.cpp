@@ -34,6 +34,9 @@ void QueenHandler::onStart() {
     bridgeIn = false;
     deactivate(strengthBar);
     gameState = kRunning;
+    // Without it every ending plays and no result screen opens: the level never ends, so a
+    // scene that forgot it is said at once rather than found by a run that waits for ever.
+    if (!uiManager) engine().log.line(object().path() + ": QueenHandler has no uiManager: no result screen can open");
 }
 
 void QueenHandler::findSceneObjects() {

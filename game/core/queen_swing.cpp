@@ -27,7 +27,7 @@ constexpr float kTrailGap = 2;                // z between neighbours as the cha
 constexpr float kTrailSeconds = 1;
 
 constexpr float kChainAbove = 4;              // the first follower hangs this far above her,
-constexpr float kChainShiftPerX = -1.f / 5;   //   moved toward the middle by a fifth of her x,
+constexpr float kChainShiftDivisor = -5;      //   moved toward the middle by a fifth of her x,
 constexpr float kChainYaw = 180;              //   facing back along the chain
 constexpr float kChainEase = 0.5f;            // each next follower: halfway to the one before
 constexpr float kChainLeanPerX = -30;         // degrees of yaw per unit of sideways lag
@@ -141,7 +141,7 @@ void QueenHandler::SwingStep() {
 void QueenHandler::hangChain(pf::Vec3 queen, float queenXBefore) {
     pf::SceneObject* first = listCrowd.front();
     pf::Vec3 p = blend(first->position(), pf::Vec3{queen.x, queen.y + kChainAbove, queen.z}, 1);
-    p.x += queenXBefore * kChainShiftPerX;
+    p.x += queenXBefore / kChainShiftDivisor;  // a division, as tuned: -0.2f is not a fifth
     first->setPosition(p);
     first->setLocalEuler({0, kChainYaw, 0});
 

@@ -13,6 +13,11 @@ namespace game {
 
 namespace {
 
+// The finish is built with steps and lamps for 18 rows, the table's 17 and the leftover row
+// under them: a longer table sends the crowd up steps that are not there, and the level
+// never ends.
+constexpr std::size_t kMostPyramidRows = 17;
+
 void registerQueen(pf::Registry& reg) {
     using Q = QueenHandler;
     reg.add<Q>()
@@ -64,6 +69,7 @@ void registerQueen(pf::Registry& reg) {
         .field<&Q::tinggiPlatformEnding>("tinggiPlatformEnding")
         .field<&Q::listLamp>("listLamp")
         .field<&Q::minCrowdNeeded>("minCrowdNeeded")
+        .within(1, 10000, kMostPyramidRows)
         .field<&Q::pyramidHeight>("pyramidHeight")
         .field<&Q::queenKickMult>("queenKickMult");
 }

@@ -15,6 +15,7 @@ const pf::SettingRules& storedSettingRules() {
         {std::string(kKeyDiamond), Kind::Int, 0, INT_MAX},
         {std::string(kKeyPool1), Kind::String},
         {std::string(kKeyPool2), Kind::String},
+        {std::string(kKeySoundOn), Kind::Bool},
     };
     return rules;
 }

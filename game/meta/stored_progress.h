@@ -24,6 +24,7 @@ constexpr std::string_view kKeyLevel = "level";          // the next level to pl
 constexpr std::string_view kKeyDiamond = "diamond";      // the balance, 0 or more
 constexpr std::string_view kKeyPool1 = "RandomLevel1";   // pool 1 as "3,1,5"
 constexpr std::string_view kKeyPool2 = "RandomLevel2";   // pool 2, likewise
+constexpr std::string_view kKeySoundOn = "soundOn";      // the window's sound switch (M); on when missing
 
 const pf::SettingRules& storedSettingRules();
 

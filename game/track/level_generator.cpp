@@ -31,6 +31,7 @@ void LevelGenerator::onStart() {
         z = z + kPlatformStep;
     } while (z < length);
     if (finalPlatform) finalPlatform->setPosition({0, 0, (z + kFinalBack) + kFinalGap});
+    copiesOf_.clear();
 }
 
 void LevelGenerator::placeGatesAndBridge(float d) {
@@ -48,7 +49,13 @@ pf::SceneObject* LevelGenerator::place(Piece piece, pf::Vec3 at) {
     static constexpr const char* kFields[] = {"platform", "gate1", "gate2", "bridge"};
     const pf::Blueprint* const templates[] = {platform, gate1, gate2, bridge};
     const auto i = static_cast<std::size_t>(piece);
-    if (templates[i]) return &world().instantiate(*templates[i], at);
+    if (templates[i]) {
+        pf::SceneObject& copy = world().instantiate(*templates[i], at);
+        // Copies of one template would share its name; numbered in the order they are laid,
+        // each piece of the track has a path of its own.
+        copy.setName(copy.name() + " " + std::to_string(++copiesOf_[copy.name()]));
+        return &copy;
+    }
     if (!saidMissing_[i]) {
         saidMissing_[i] = true;
         engine().log.line(object().path() + ": " + kFields[i] + " has no template; the track is laid without it");

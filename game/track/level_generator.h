@@ -2,6 +2,9 @@
 // The track builder: when it starts it lays out a test track from the scene's templates:
 // platforms end to end, three gate groups with their numbers, a long bridge after the fifth
 // platform, and the scene's finish platform moved to the end.
+#include <map>
+#include <string>
+
 #include "platform/scene/blueprint.h"
 #include "platform/scene/component.h"
 
@@ -47,10 +50,13 @@ public:
 private:
     enum class Piece { kPlatform, kGate1, kGate2, kBridge };
     void placeGatesAndBridge(float d);
-    // A copy at `at`, or none (said once per piece) when the scene gave no template.
+    // A copy at `at`, named after its template with its number among that template's copies
+    // ("TrackPlatform 1" ... "TrackPlatform 5"), or none (said once per piece) when the scene
+    // gave no template.
     pf::SceneObject* place(Piece piece, pf::Vec3 at);
     void sizeBridge(pf::SceneObject& copy);
     bool saidMissing_[4] = {};
+    std::map<std::string, int> copiesOf_;  // copies laid so far, by template name
 };
 
 // Sets `quantity` on every active gate in the copy, in hierarchy order: `first` on the first

@@ -15,14 +15,23 @@
 
 namespace game {
 
+namespace {
+// Far past any level, short of a scene that runs out of memory: a gate's followers are made
+// one object each, and a wall's blocks are rows of eight times this.
+constexpr int kMostGateQuantity = 10000;
+constexpr int kMostWallColumns = 256;
+}  // namespace
+
 void registerTrackComponents(pf::Registry& reg) {
     reg.add<GateHandler>()
         .field<&GateHandler::quantity>("quantity")
+        .within(0, kMostGateQuantity)
         .field<&GateHandler::text>("text")
         .field<&GateHandler::tipeGate>("tipeGate");
     reg.add<TembokController>()
         .field<&TembokController::quantity>("quantity")
         .field<&TembokController::column>("column")
+        .within(0, kMostWallColumns)
         .field<&TembokController::wallWidth>("wallWidth")
         .field<&TembokController::prefabCube>("prefabCube")
         .field<&TembokController::text>("text")

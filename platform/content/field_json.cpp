@@ -87,6 +87,15 @@ bool jsonFitsField(FieldKind kind, const json& v) {
     return false;
 }
 
+bool jsonKeepsBounds(const FieldBounds& bounds, const json& v) {
+    if (!bounds.set) return true;
+    if (v.is_number()) return bounds.admits(v.get<double>());
+    if (!v.is_array() || v.size() > bounds.mostItems) return false;
+    for (const auto& e : v)
+        if (!e.is_number() || !bounds.admits(e.get<double>())) return false;
+    return true;
+}
+
 bool isPlainKind(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int: case FieldKind::Float: case FieldKind::Bool: case FieldKind::String:

@@ -13,6 +13,9 @@ class Component;
 // paths (strings) or null; templates and clips are names or null.
 bool jsonFitsField(FieldKind kind, const nlohmann::json& value);
 
+// Whether a value that fits the field also keeps its declared bounds (always, without bounds).
+bool jsonKeepsBounds(const FieldBounds& bounds, const nlohmann::json& value);
+
 // Kinds whose value is taken as written (numbers, strings, vectors, colours and their lists).
 bool isPlainKind(FieldKind kind);
 

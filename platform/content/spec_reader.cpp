@@ -261,7 +261,8 @@ ComponentSpec SpecReader::readComponent(const json& entry, const std::string& pl
 }
 
 FieldSpec SpecReader::readField(const FieldInfo& info, const json& value, const std::string& place) const {
-    if (!jsonFitsField(info.kind, value)) fail(ContentErrorId::WrongType, place, fieldKindName(info.kind));
+    if (!jsonFitsField(info.kind, value) || !jsonKeepsBounds(info.bounds, value))
+        fail(ContentErrorId::WrongType, place, fieldExpectation(info));
     if (info.kind == FieldKind::Custom && info.checkJson) {
         std::string error;
         if (!info.checkJson(value, error)) fail(ContentErrorId::WrongType, place, error);

@@ -16,7 +16,8 @@ public:
 
     Name shape{"box"};          // "box", "cylinder", "sphere", "capsule", "figure"
     Color color;
-    Name texture;               // "checker", "stripes", or "" for plain colour
+    Name texture;               // "checker", "stripes", "tiles", "dots", "waves", "glow" (plain,
+                                // lit from within), or "" for plain colour
     Vec2 textureTiling{1, 1};   // repeats of the texture across the shape
     Vec2 textureOffset{0, 0};   // shift of the texture, in repeats
     Vec3 size = Vec3::one();    // the shape's extent in the object's local units

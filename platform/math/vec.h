@@ -63,7 +63,10 @@ inline bool sameBits(float a, float b) {
     std::memcpy(&y, &b, sizeof y);
     return x == y;
 }
-inline bool sameBits(Vec3 a, Vec3 b) { return sameBits(a.x, b.x) & sameBits(a.y, b.y) & sameBits(a.z, b.z); }
+// Without branches: all three compared whatever the first gives.
+inline bool sameBits(Vec3 a, Vec3 b) {
+    return (int(sameBits(a.x, b.x)) & int(sameBits(a.y, b.y)) & int(sameBits(a.z, b.z))) != 0;
+}
 
 constexpr float clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }
 constexpr float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -135,7 +135,7 @@ void BroadPhase::sweepWindow(const std::vector<SweepEntry>& a, const std::vector
         const float from = ea.minZ - bLongest;
         while (j < b.size() && b[j].minZ < from) ++j;
         for (std::size_t k = j; k < b.size() && b[k].minZ <= ea.maxZ; ++k)
-            if ((b[k].maxZ >= ea.minZ) & overlapXY(ea, b[k])) visit(ea, b[k], trig);
+            if (int(b[k].maxZ >= ea.minZ) & int(overlapXY(ea, b[k]))) visit(ea, b[k], trig);
     }
 }
 

@@ -165,9 +165,11 @@ template <auto Member> ComponentType& ComponentType::field(std::string fieldName
     for (FieldInfo& existing : fields)
         if (existing.name == info.name) {
             existing = std::move(info);
+            lastDeclared_ = std::size_t(&existing - fields.data());
             return *this;
         }
     fields.push_back(std::move(info));
+    lastDeclared_ = fields.size() - 1;
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/component_type.h"
 
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 
 namespace pf {
@@ -23,13 +24,13 @@ std::uint16_t detail::indexOf(const ComponentType& type) {
 
 const char* fieldKindName(FieldKind kind) {
     switch (kind) {
-        case FieldKind::Int: return "an integer from -2147483648 to 2147483647";
+        case FieldKind::Int: return "a whole number from -2147483648 to 2147483647";
         case FieldKind::Float: return "a number a float can hold (at most 3.4e38 either way)";
         case FieldKind::Bool: return "true or false";
         case FieldKind::String: return "a string";
         case FieldKind::Vec3: return "an array of 3 numbers a float can hold";
         case FieldKind::Color: return "an array of 3 or 4 numbers from 0 to 1";
-        case FieldKind::IntList: return "an array of integers from -2147483648 to 2147483647";
+        case FieldKind::IntList: return "an array of whole numbers from -2147483648 to 2147483647";
         case FieldKind::FloatList: return "an array of numbers a float can hold";
         case FieldKind::StringList: return "an array of strings";
         case FieldKind::ObjectRef: return "an object path";
@@ -42,6 +43,34 @@ const char* fieldKindName(FieldKind kind) {
         case FieldKind::Custom: return "a value of the field's own form";
     }
     return "a value";
+}
+
+namespace {
+
+std::string shortNumber(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+std::string fieldExpectation(const FieldInfo& field) {
+    const FieldBounds& b = field.bounds;
+    if (!b.set) return fieldKindName(field.kind);
+    const bool whole = field.kind == FieldKind::Int || field.kind == FieldKind::IntList;
+    const std::string range = std::string(whole ? "integer" : "number") + " from " + shortNumber(b.least) + " to " +
+                              shortNumber(b.most);
+    if (field.kind != FieldKind::IntList && field.kind != FieldKind::FloatList) return "an " + range;
+    std::string list = "an array of ";
+    if (b.mostItems != std::size_t(-1)) list += "at most " + std::to_string(b.mostItems) + " ";
+    return list + (whole ? "integers" : "numbers") + range.substr(whole ? 7 : 6);
+}
+
+ComponentType& ComponentType::within(double least, double most, std::size_t mostItems) {
+    if (lastDeclared_ >= fields.size()) throw std::logic_error(name + ": bounds declared before any field");
+    fields[lastDeclared_].bounds = {true, least, most, mostItems};
+    return *this;
 }
 
 const FieldInfo* ComponentType::field(std::string_view fieldName) const {

@@ -33,6 +33,18 @@ enum class FieldKind : std::uint8_t {
 
 const char* fieldKindName(FieldKind kind);
 
+// Bounds a content file must keep for a number field or a list of numbers, beyond what the
+// C++ type holds: a count that builds things (blocks per row, followers a gate makes) is
+// refused at load time when no level could mean it, instead of running out of memory.
+struct FieldBounds {
+    bool set = false;
+    double least = 0;
+    double most = 0;
+    std::size_t mostItems = std::size_t(-1);  // lists only
+
+    bool admits(double v) const { return !set || (v >= least && v <= most); }
+};
+
 struct ComponentType;
 
 struct FieldInfo {
@@ -50,7 +62,11 @@ struct FieldInfo {
     nlohmann::json (*toJson)(const void* field) = nullptr;
     // The same judgement as fromJson, without a component: for checking a file before building.
     bool (*checkJson)(const nlohmann::json& value, std::string& error) = nullptr;
+    FieldBounds bounds;
 };
+
+// What a file must write for the field, bounds included ("an integer from 0 to 256").
+std::string fieldExpectation(const FieldInfo& field);
 
 // A field type outside the built-in kinds opts in by specialising this with
 //   static constexpr bool defined = true;
@@ -82,6 +98,11 @@ struct ComponentType {
     template <class T> static ComponentType& of();
 
     template <auto Member> ComponentType& field(std::string fieldName);
+    // Bounds the field declared last: .field<&TembokController::column>("column").within(0, 256)
+    ComponentType& within(double least, double most, std::size_t mostItems = std::size_t(-1));
+
+private:
+    std::size_t lastDeclared_ = 0;
 };
 
 namespace detail {

@@ -184,7 +184,8 @@ SceneObject& World::instantiateQuiet(const Blueprint& bp, SceneObject* parent) {
     // Checked before anything of the copy is made, so the world stays whole.
     if (objects_.size() >= mostObjects_)
         throw RunawayError("copying \"" + bp.name + "\" would pass " + std::to_string(mostObjects_) +
-                           " objects: a template whose copies copy it again without end");
+                           " objects: a template whose copies copy it again without end, or a count in the scene"
+                           " (a gate's followers, a wall's blocks) far past what a level holds");
     cloneMap_.clear();
     SceneObject& root = cloneTree(*bp.root, parent, cloneMap_);
     remapReferences(cloneMap_);

@@ -71,4 +71,33 @@ TEST(Balance, WritesTheReportTheRunsAndAPicturePerLevel) {
     EXPECT_EQ(picture.rfind("<svg", 0), 0u);
     EXPECT_NE(picture.find("wall -10"), std::string::npos);  // the pieces are marked
     EXPECT_NE(picture.find("<polyline"), std::string::npos);
+    EXPECT_EQ(picture.find(">-0<"), std::string::npos) << "the axis starts at 0, not -0";
+    // Level1 ends in the pyramid: its steps are the finale's ground, not a gap in the track, and
+    // its row of reward boxes is one mark, not a label each.
+    std::ifstream pyramidSvg(std::filesystem::path(out) / "Level1.svg");
+    const std::string pyramid((std::istreambuf_iterator<char>(pyramidSvg)), {});
+    EXPECT_EQ(pyramid.find(">gap<"), std::string::npos);
+    const auto boxes = pyramid.find("reward boxes x");
+    EXPECT_NE(boxes, std::string::npos);
+    EXPECT_EQ(pyramid.find("reward box", boxes + 1), std::string::npos);
+}
+
+TEST(Balance, BadArgumentsAreRefusedBeforeAnyLevelIsPlayed) {
+    const testsupport::TempDir temp("balance-args");
+    const std::string file = (temp.path() / "taken").string();
+    std::ofstream(file) << "a file, not a folder";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {{{"--out", ""}, 2}, {{"--out", file}, 2}, {{"--seeds", "101"}, 2},
+                          {{"--levels", "Nowhere", "--out", (temp.path() / "r").string()}, 1}};
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"balance", "--seeds", "0"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const app_test::Ran r = app_test::runRetinue(args);
+        EXPECT_EQ(r.status, c.status) << c.args.back() << "\n" << r.err;
+        EXPECT_EQ(r.err.find("[1/"), std::string::npos) << r.err;  // no level was played
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), 20u);  // the file stays as it was
 }

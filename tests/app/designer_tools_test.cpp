@@ -110,6 +110,38 @@ TEST(Replay, ARecordedRunReplaysToTheSameLogAndResult) {
     EXPECT_NE(played.closing()["result"], "none");
 }
 
+// From the start scene the stored level picks the level, and the recorded game stores its own
+// win: the recording keeps the progress it started from, and the replay from it plays the same
+// level to the same log, while the player's own progress has moved on.
+TEST(Replay, ARecordingFromTheStartSceneReplaysFromTheProgressItStartedWith) {
+    const testsupport::TempDir temp("replaystart");
+    const fs::path data = temp.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << "{\"level\": 3, \"diamond\": 40}\n";
+    const std::string script = (temp.path() / "played.txt").string();
+    const Ran played = runRetinue({"run", "--scene", "Start", "--bot", "skilled", "--until-result", "--data-dir",
+                                   data.string(), "--record", script});
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_EQ(played.closing()["result"], "win") << played.out;
+    std::ifstream header(script);
+    std::string text((std::istreambuf_iterator<char>(header)), {});
+    EXPECT_NE(text.find("--data-dir " + script + ".data --input " + script), std::string::npos) << text;
+
+    const Ran again = runRetinue({"run", "--scene", "Start", "--input", script, "--until-result", "--data-dir", script + ".data"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, played.out);
+    const Ran fromMoved = runRetinue({"run", "--scene", "Start", "--input", script, "--seconds", "1", "--data-dir", data.string()});
+    EXPECT_NE(fromMoved.closing()["scene"], played.closing()["scene"]) << "the player's progress has moved on a level";
+
+    // A replay recorded again from its own kept folder starts from that folder as it stands.
+    const std::string kept = script + ".data";
+    std::ofstream(kept + "/settings.json") << "{\"level\": 2}\n";
+    const Ran rerecorded = runRetinue({"run", "--scene", "Start", "--input", script, "--seconds", "1", "--data-dir", kept,
+                                       "--record", script});
+    ASSERT_EQ(rerecorded.status, 0) << rerecorded.err;
+    EXPECT_EQ(rerecorded.closing()["scene"], "Level2") << rerecorded.out;
+}
+
 // The sounds a run played, with the slot the scene's AudioManager plays each clip from.
 TEST(Report, SaysTheSoundsPlayedWithTheirSlotsAndTimes) {
     const testsupport::TempDir temp("sounds");

@@ -5,11 +5,14 @@
 #ifdef RETINUE_HAS_DESKTOP
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "app/desktop/figure_poser.h"
 #include "app/desktop/pointer_events.h"
+#include "app/desktop/view_angle.h"
 #include "app/desktop/voice_mixer.h"
+#include "app/desktop/window_keys.h"
 
 namespace {
 
@@ -118,6 +121,101 @@ TEST(PrimaryPointer, LeftButtonAndFirstFingerOnly) {
     EXPECT_TRUE(t.translate(finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f))) << "after the first lifts, the next finger leads";
 }
 
+// The pointer held when the game pauses is let go where it was, and its own release later
+// reaches nobody: the game never sees a drag that began before the pause end after it.
+TEST(PrimaryPointer, PausingLetsGoOfAHeldPointerOnce) {
+    using Kind = pf::PointerEvent::Kind;
+    app::PointerTranslator t;
+    EXPECT_FALSE(t.release()) << "nothing held";
+    ASSERT_TRUE(t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20)));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 30;
+    move.motion.y = 25;
+    ASSERT_TRUE(t.translate(move));
+    auto up = t.release();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->kind, Kind::Up);
+    EXPECT_EQ(up->position, (pf::Vec2{30, 25}));
+    EXPECT_FALSE(t.release());
+    EXPECT_FALSE(t.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 25)));
+}
+
+SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(WindowKeys, EachKeyItsActionAndRepeatsNothing) {
+    using A = app::WindowAction;
+    struct Case {
+        SDL_Event event;
+        A action;
+    } cases[] = {
+        {key(SDLK_ESCAPE), A::TogglePause},  {key(SDLK_p), A::TogglePause},
+        {key(SDLK_r), A::Restart},           {key(SDLK_m), A::ToggleMute},
+        {key(SDLK_F11), A::ToggleFullscreen}, {key(SDLK_q), A::Quit},
+        {key(SDLK_p, true), A::None},        {key(SDLK_x), A::None},
+        {windowEvent(SDL_WINDOWEVENT_CLOSE), A::Quit},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), A::FocusLost},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), A::FocusLost},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), A::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::windowActionOf(c.event), c.action) << int(c.event.type);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(app::windowActionOf(quit), A::Quit);
+}
+
+// Losing focus pauses and coming back does not resume: only the player does, or a restart.
+TEST(WindowKeys, FocusLossPausesUntilThePlayerResumes) {
+    using A = app::WindowAction;
+    app::WindowState s;
+    s.apply(A::FocusLost);
+    EXPECT_TRUE(s.paused);
+    s.apply(app::windowActionOf(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)));
+    EXPECT_TRUE(s.paused);
+    s.apply(A::FocusLost);
+    EXPECT_TRUE(s.paused) << "a second loss does not toggle";
+    s.apply(A::TogglePause);
+    EXPECT_FALSE(s.paused);
+    s.apply(A::TogglePause);
+    s.apply(A::Restart);
+    EXPECT_FALSE(s.paused);
+    s.apply(A::ToggleMute);
+    EXPECT_TRUE(s.muted);
+    EXPECT_TRUE(s.open);
+    s.apply(A::Quit);
+    EXPECT_FALSE(s.open);
+}
+
+// Wider than the phone, the angle across stays the phone's; narrower, the angle up and down does.
+TEST(ViewAngle, AWideWindowKeepsThePortraitAngleAcross) {
+    auto across = [](float fovY, int w, int h) {
+        const float rad = 3.14159265f / 180.f;
+        return 2.f * std::atan(std::tan(app::gfx::fittedFieldOfView(fovY, w, h) * 0.5f * rad) * float(w) / float(h)) / rad;
+    };
+    for (float fov : {60.f, 101.f, 140.f}) {
+        SCOPED_TRACE(fov);
+        const float phone = across(fov, 1080, 1920);
+        EXPECT_NEAR(across(fov, 1280, 720), phone, 0.01f);
+        EXPECT_NEAR(across(fov, 1920, 1080), phone, 0.01f);
+        EXPECT_NEAR(across(fov, 1000, 1000), phone, 0.01f);
+        EXPECT_FLOAT_EQ(app::gfx::fittedFieldOfView(fov, 540, 960), fov);
+        EXPECT_FLOAT_EQ(app::gfx::fittedFieldOfView(fov, 600, 1400), fov) << "taller than the phone";
+    }
+}
+
 pf::SoundClip clip(int rate, int channels, std::vector<std::int16_t> samples) {
     pf::SoundClip c;
     c.name = "test";
@@ -156,11 +254,36 @@ TEST(OneShotMixer, ConvertsRateAndChannelsAndBoundsItsVoices) {
     EXPECT_FLOAT_EQ((*slow)[2], 100 / 32768.f);
     EXPECT_TRUE(app::toStereo(clip(44100, 1, {}), 44100)->empty());
 
-    app::VoiceMixer mixer;
-    for (std::size_t i = 0; i < app::VoiceMixer::kMaxVoices + 5; ++i) mixer.add(slow, 1);
+    app::VoiceMixer mixer;  // different clips: one clip alone is held to fewer voices
+    for (std::size_t i = 0; i < app::VoiceMixer::kMaxVoices + 5; ++i)
+        mixer.add(app::toStereo(clip(22050, 1, {100, 200, 300}), 44100), 1);
     EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices);
     mixer.add(slow, 0);
     EXPECT_EQ(mixer.voices(), app::VoiceMixer::kMaxVoices) << "a silent one-shot adds no voice";
+}
+
+// 21 diamonds taken in one frame sound like one pickup, a little louder; a clip that goes on
+// starting (the spawn tick, 50 times a second) keeps a few voices, not dozens.
+TEST(OneShotMixer, AClipStartedManyTimesAtOnceIsHeardOnceOrTwice) {
+    constexpr int kRate = 1000;  // 60 ms of "together" is 60 frames here
+    const auto ping = app::toStereo(clip(kRate, 1, std::vector<std::int16_t>(400, 8192)), kRate);  // 0.25
+    const auto other = app::toStereo(clip(kRate, 1, std::vector<std::int16_t>(400, 8192)), kRate);
+    app::VoiceMixer mixer(kRate);
+    for (int i = 0; i < 21; ++i) mixer.add(ping, 0.5f);
+    mixer.add(other, 1.f);
+    EXPECT_EQ(mixer.voices(), 3u) << "the ping once, its soft second, the other clip";
+    std::array<float, 2> out{};
+    mixer.mix(out.data(), 1);
+    EXPECT_FLOAT_EQ(out[0], 0.25f * 0.5f * (1 + app::VoiceMixer::kEchoGain) + 0.25f);
+
+    app::VoiceMixer ticking(kRate);
+    std::vector<float> block(2 * 20);
+    for (int tick = 0; tick < 30; ++tick) {  // every 20 ms for 0.6 s
+        ticking.add(ping, 1.f);
+        ticking.mix(block.data(), 20);
+    }
+    EXPECT_LE(ticking.voices(), app::VoiceMixer::kVoicesPerClip);
+    EXPECT_GE(ticking.voices(), 2u) << "later starts are still heard";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,44 @@ float share(const Picture& p, Region r, Rgb material) {
     return total ? float(hits) / float(total) : 0.f;
 }
 
+// Mean x of the material's pixels in the region, as a fraction of the picture's width; -1 when none.
+float meanX(const Picture& p, Region r, Rgb material) {
+    double sum = 0;
+    int hits = 0;
+    for (int y = int(r.y0 * p.height); y < int(r.y1 * p.height); ++y)
+        for (int x = int(r.x0 * p.width); x < int(r.x1 * p.width); ++x)
+            if (looksLike(p.at(x, y), material)) sum += (x + 0.5) / p.width, ++hits;
+    return hits ? float(sum / hits) : -1.f;
+}
+
+// Where a material shows: the bounding box of its pixels, and how many there are.
+struct Spot {
+    int count = 0, left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int width() const { return count ? right - left + 1 : 0; }
+    int height() const { return count ? bottom - top + 1 : 0; }
+};
+
+Spot spotOf(const Picture& p, Rgb material, Region r = {0, 0, 1, 1}) {
+    Spot s;
+    for (int y = int(r.y0 * p.height); y < int(r.y1 * p.height); ++y)
+        for (int x = int(r.x0 * p.width); x < int(r.x1 * p.width); ++x)
+            if (looksLike(p.at(x, y), material)) {
+                ++s.count;
+                s.left = std::min(s.left, x);
+                s.right = std::max(s.right, x);
+                s.top = std::min(s.top, y);
+                s.bottom = std::max(s.bottom, y);
+            }
+    return s;
+}
+
+// The share of one row's pixels that show the material.
+float rowShare(const Picture& p, int y, Rgb material) {
+    int hits = 0;
+    for (int x = 0; x < p.width; ++x) hits += looksLike(p.at(x, y), material) ? 1 : 0;
+    return float(hits) / float(p.width);
+}
+
 struct ProgramRun {
     int status = -1;
     std::string errors;
@@ -92,8 +131,15 @@ protected:
         fs::create_directories(dir_ / "content" / "templates");
         fs::create_directories(dir_ / "content" / "sounds");
         std::ofstream(dir_ / "content" / "scenes" / "Stage.json") << kStage;
+        std::ofstream(dir_ / "content" / "scenes" / "SawAhead.json") << kSawAhead;
+        // The game's own saw stand, so that its look is what is tested.
+        fs::copy_file(fs::path(RETINUE_CONTENT_DIR) / "templates" / "SawStand.json",
+                      dir_ / "content" / "templates" / "SawStand.json");
         std::ofstream(dir_ / "steer_right.txt") << kSteerRight;
-        std::ofstream(dir_ / "press.txt") << "0.5 down 270 700\n0.6 up 270 700\n";
+        // A short drag, well inside the track's edges, once on the scripts' screen and once on a half-size one.
+        std::ofstream(dir_ / "nudge_right.txt") << "0.2 down 540 1400\n0.4 move 570 1400\n4.0 up 570 1400\n";
+        std::ofstream(dir_ / "nudge_right_half.txt") << "0.2 down 270 700\n0.4 move 285 700\n4.0 up 285 700\n";
+        std::ofstream(dir_ / "press.txt") << "0.5 down 540 1400\n0.6 up 540 1400\n";
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -129,17 +175,19 @@ protected:
         return run;
     }
 
-    static Picture shot(const std::string& scene, double at, const std::string& extra = "", bool ownContent = false) {
-        const fs::path out = dir_ / (scene + "_" + std::to_string(int(at * 1000)) + ".png");
+    static Picture shot(const std::string& scene, double at, const std::string& extra = "", bool ownContent = false,
+                        int width = 540, int height = 960) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        const fs::path out = dir_ / (scene + "_" + std::to_string(int(at * 1000)) + "_" + size + ".png");
         ProgramRun run = retinue("shot --scene " + scene + " --at " + std::to_string(at) + " --out " + quoted(out.string()) +
-                              " --size 540x960 " + extra,
+                              " --size " + size + " " + extra,
                           ownContent);
         EXPECT_EQ(run.status, 0) << run.errors;
         auto p = Picture::load(out);
         EXPECT_TRUE(p) << "no PNG at " << out;
         if (!p) return {};
-        EXPECT_EQ(p->width, 540);
-        EXPECT_EQ(p->height, 960);
+        EXPECT_EQ(p->width, width);
+        EXPECT_EQ(p->height, height);
         return *p;
     }
 
@@ -157,13 +205,25 @@ protected:
       {"name": "VCam", "components": [{"type": "VirtualCamera", "follow": "/Queen", "followOffset": [0, 5, -7],
         "lookAt": "/Queen", "lookAtOffset": [0, 0.5, 5], "fieldOfView": 60}]}
     ]})";
-    // On a 540 pixel wide screen: the first touch starts the run, the drag steers right into
-    // the Sandbox's multiply gate.
-    static constexpr const char* kSteerRight = "0.2 down 270 700\n0.4 move 290 700\n0.6 move 315 700\n4.0 up 315 700\n";
+    // The game's saw stand 30 units ahead of a standing figure, seen from where the gameplay
+    // camera looks.
+    static constexpr const char* kSawAhead = R"({"objects": [
+      {"name": "Track", "components": [{"type": "Renderer", "shape": "box", "color": [0.2, 0.55, 0.3],
+        "size": [17.52, 1, 80], "center": [0, -0.5, 30]}]},
+      {"name": "Queen", "components": [
+        {"type": "Renderer", "shape": "figure", "color": [0.95, 0.2, 0.6], "size": [0.5, 1.8, 0.5], "center": [0, 0.9, 0]}]},
+      {"template": "SawStand", "name": "Saw", "position": [0, 0, 30]},
+      {"name": "VCam", "components": [{"type": "VirtualCamera", "follow": "/Queen", "followOffset": [0, 14, -13],
+        "lookAt": "/Queen", "lookAtOffset": [0, 0, 7], "fieldOfView": 60}]}
+    ]})";
+    // On the scripts' 1080 pixel wide screen, whatever the picture's size: the first touch
+    // starts the run, the drag steers right into the Sandbox's multiply gate.
+    static constexpr const char* kSteerRight = "0.2 down 540 1400\n0.4 move 580 1400\n0.6 move 630 1400\n4.0 up 630 1400\n";
 };
 
 const Rgb kStageTrack{0.2f, 0.55f, 0.3f}, kStageQueen{0.95f, 0.2f, 0.6f}, kStageCapsule{1.0f, 0.8f, 0.1f};
 const Rgb kSandboxTrack{0.82f, 0.84f, 0.9f}, kSandboxQueen{1.0f, 0.78f, 0.2f}, kFollower{0.22f, 0.45f, 0.95f};
+const Rgb kBadge{0.4f, 0.1f, 0.5f}, kSawTeeth{1.0f, 0.3f, 0.12f};
 
 struct Expectation {
     const char* what;
@@ -205,6 +265,67 @@ TEST_F(ShotTest, SandboxCrowdGrowsOnScreenAfterTheMultiplyGate) {
     EXPECT_GT(a, 1.8f * b) << "followers' share of the picture before " << b << ", after " << a;
 }
 
+// A script's pixels are the run's screen, not the picture's: the same drag steers the queen to
+// the same place in a small picture as in a large one (and as `retinue run` plays it).
+TEST_F(ShotTest, AScriptSteersTheSameWhateverThePictureSize) {
+    const std::string steer = "--input " + quoted((dir_ / "nudge_right.txt").string());
+    const std::string half = "--screen 540x960 --input " + quoted((dir_ / "nudge_right_half.txt").string());
+    const Region band{0.f, 0.4f, 1.f, 0.7f};  // the queen's height on screen
+    const float large = meanX(shot("Sandbox", 1.5, steer, false, 540, 960), band, kSandboxQueen);
+    EXPECT_GT(large, 0.52f) << "queen steered right";
+    struct Case {
+        const char* what;
+        std::string input;
+        int width, height;
+    } cases[] = {
+        {"the same script in a smaller picture", steer, 270, 480},
+        {"a 540 wide script on its own 540 wide screen", half, 270, 480},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(meanX(shot("Sandbox", 1.5, c.input, false, c.width, c.height), band, kSandboxQueen), large, 0.03f) << c.what;
+    }
+}
+
+// The count badge floats clear of the queen's head: all of her shows under it.
+TEST_F(ShotTest, TheQueenShowsWholeUnderHerCountBadge) {
+    const Picture p = shot("Sandbox", 2.4, "--input " + quoted((dir_ / "steer_right.txt").string()));
+    const Region nearHalf{0, 0.45f, 1, 1};  // the saw stand up the track is yellow too
+    const Spot queen = spotOf(p, kSandboxQueen, nearHalf), badge = spotOf(p, kBadge);
+    ASSERT_GT(queen.count, 100);
+    ASSERT_GT(badge.count, 100) << "the crowd has a badge by now";
+    // Seen from the side of the crowd the badge stands off her a little; it is still hers.
+    EXPECT_LT(std::abs((badge.left + badge.right) - (queen.left + queen.right)) / 2, 2 * badge.width());
+    // Her head sits on the body's colour; leave it a quarter of her height.
+    const int headTop = queen.top - queen.height() / 4;
+    EXPECT_LT(badge.bottom, headTop) << "badge rows " << badge.top << "-" << badge.bottom << ", queen rows "
+                                     << queen.top << "-" << queen.bottom;
+}
+
+// From 30 units away the blade shows face on, its teeth a ring as tall as it is wide.
+TEST_F(ShotTest, ASawBladeShowsFaceOnFromThirtyUnitsAway) {
+    const Picture p = shot("SawAhead", 0.2, "", true);
+    const Spot teeth = spotOf(p, kSawTeeth, {0.3f, 0, 0.7f, 0.6f});  // the posts' red caps stand further out
+    EXPECT_GE(teeth.count, 150);
+    EXPECT_GE(teeth.width(), 40);
+    EXPECT_GE(teeth.height(), 0.6f * float(teeth.width())) << "an edge-on blade is a flat line";
+    EXPECT_LT(teeth.bottom, p.height / 2) << "ahead of the figure, up the track";
+}
+
+// A landscape window sees the same angle across as the portrait one: the track takes the same
+// share of the frame's width where the figure stands, not a third of it as a wider view would.
+TEST_F(ShotTest, ALandscapeWindowShowsTheSameTrackAcrossAsThePortraitOne) {
+    const Picture portrait = shot("Stage", 0.5, "", true);
+    const Picture landscape = shot("Stage", 0.5, "", true, 1280, 720);
+    auto trackShareAtFeet = [](const Picture& p) {
+        const Spot figure = spotOf(p, kStageQueen);
+        EXPECT_GT(figure.count, 20);
+        return rowShare(p, std::min(p.height - 1, figure.bottom + 2), kStageTrack);
+    };
+    const float port = trackShareAtFeet(portrait), land = trackShareAtFeet(landscape);
+    ASSERT_GT(port, 0.2f);
+    EXPECT_NEAR(land / port, 1.f, 0.1f) << "portrait " << port << ", landscape " << land;
+}
+
 TEST_F(ShotTest, RefusesBadArgumentsAndMissingScenes) {
     const fs::path out = dir_ / "never.png";
     struct Case {
@@ -215,6 +336,7 @@ TEST_F(ShotTest, RefusesBadArgumentsAndMissingScenes) {
         {"shot --at 1 --out " + quoted(out.string()), 2, "--scene"},
         {"shot --scene Stage --at 1 --out " + quoted(out.string()) + " --size 12by4", 2, "WxH"},
         {"shot --scene Stage --at -1 --out " + quoted(out.string()), 2, "--at"},
+        {"shot --scene Stage --at 1 --out " + quoted(out.string()) + " --screen 0x10", 2, "--screen"},
         {"shot --scene NoSuchScene --at 0.1 --out " + quoted(out.string()), 1, "NoSuchScene"},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,13 @@ TEST_F(RunCommand, ExitStatusSaysWhetherTheArgumentsTheFilesOrTheRunWereAtFault)
         {{"--scene", "../scenes/Sample"}, 1},
         {{"--input", (dir / "absent.txt").string()}, 1},
         {{"--input", dir.string()}, 1},  // a folder is no script
+        // Where the played input goes is judged before the run, not after minutes of play.
+        {{"--bot", "idle", "--record", ""}, 2},
+        {{"--bot", "idle", "--record", dir.string()}, 2},
+        {{"--bot", "idle", "--record", (dir / "absent" / "rec.txt").string()}, 2},
+        {{"--soak", "nan"}, 2},
+        {{"--soak", "-1"}, 2},
+        {{"--bot", "nobody"}, 2},
     };
     for (const Case& c : cases) {
         const Ran r = run(c.args, kFixtures);

@@ -1,5 +1,7 @@
-// A scene file of any bytes: checked, and built when the check finds it sound. Nothing may
-// crash, hang or throw past the loader's own ContentError.
+// A scene file of any bytes: checked, and built when the check finds it sound, then played
+// for a second so that every piece starts (walls build their blocks, generators lay their
+// track). Nothing may crash, hang or throw past the loader's own ContentError, or the world's
+// RunawayError for a count that would copy without end.
 #include <cstddef>
 #include <cstdint>
 
@@ -13,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pf::Engine engine;
     try {
         pf::loadScene(engine, app::componentRegistry(), folder.root(), "F");
+        for (int i = 0; i < 20; ++i) engine.frame(0.05f);
     } catch (const pf::ContentError&) {
         // refusing is fine; anything else is a finding
+    } catch (const pf::RunawayError&) {
     }
     return 0;
 }

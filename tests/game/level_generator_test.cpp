@@ -52,10 +52,12 @@ protected:
         return root;
     }
 
+    // The copies of the template `name`, which are numbered in the order they were laid.
     std::vector<pf::SceneObject*> copiesNamed(const std::string& name) const {
         std::vector<pf::SceneObject*> out;
         for (const auto& o : engine.world.objects())
-            if (o->name() == name && !o->parent() && !o->isBlueprint()) out.push_back(o.get());
+            if (o->name().rfind(name + " ", 0) == 0 && !o->parent() && !o->isBlueprint()) out.push_back(o.get());
+        for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(out[i]->name(), name + " " + std::to_string(i + 1));
         return out;
     }
     static int quantityOf(pf::SceneObject* group, const char* child) {
@@ -130,8 +132,12 @@ TEST(GeneratedScene, ItsTrackIsLaidAtStartAndItIsPlayedToTheWin) {
     scenetest::SceneRun run("Generated");
     run.session().step(1.f / 60);
     int platforms = 0;
-    for (const auto& obj : run.session().engine().world.objects()) platforms += obj->name() == "TrackPlatform";
+    for (const auto& obj : run.session().engine().world.objects()) platforms += obj->name().rfind("TrackPlatform ", 0) == 0;
     EXPECT_EQ(platforms, 5);
+    // Every piece has a path of its own: the last platform, the third gate group, the bridge.
+    EXPECT_NEAR(run.find("/TrackPlatform 5")->position().z, 48.09748, 5e-6);
+    EXPECT_NEAR(run.find("/GatePair 3")->position().z, 28.09748, 5e-6);
+    EXPECT_NEAR(run.find("/Bridge 1")->position().z, 126.60966, 5e-6);
     EXPECT_NEAR(run.find("/FinalPlatform")->position().z, 208.09749, 5e-6);
     EXPECT_EQ(app::playWithBot("Generated", "skilled", 1).result, "win");
 }

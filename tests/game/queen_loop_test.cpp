@@ -94,6 +94,8 @@ TEST_F(MainLoop, StartFindsTheNamedObjectsHidesTheBadgeAndTheLamps) {
     EXPECT_FALSE(lamp.activeSelf());
     EXPECT_FALSE(bar.activeSelf());
     EXPECT_EQ(queen->gameState, 0);
+    // This small level has no display: no result screen could open, which is said once.
+    EXPECT_EQ(logLines("/Rig/Queen: QueenHandler has no uiManager").size(), 1u);
 }
 
 TEST_F(MainLoop, CameraEasesTowardTheRingRadiusAndTheGroupAndBadgeFollowTheQueen) {

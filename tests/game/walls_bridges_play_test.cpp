@@ -184,4 +184,33 @@ TEST(WallContent, BadMaterialsAreRefusedWithTheirPlace) {
     }
 }
 
+// Counts that build things, far past any level: refused with their place before anything is
+// made (a wall of 1e9 columns once ended the run with a bare "std::bad_alloc").
+TEST(TrackContent, CountsNoLevelCouldMeanAreRefusedWithTheirPlace) {
+    struct Case {
+        const char* component;
+        bool refused;
+    };
+    const Case cases[] = {{R"({"type": "TembokController", "column": 6})", false},
+                          {R"({"type": "TembokController", "column": 1000000000})", true},
+                          {R"({"type": "TembokController", "column": -5})", true},
+                          {R"({"type": "GateHandler", "quantity": 1000000000})", true},
+                          {R"({"type": "GateHandler", "quantity": -3})", true},
+                          {R"({"type": "QueenHandler", "minCrowdNeeded": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]})", true},
+                          {R"({"type": "QueenHandler", "minCrowdNeeded": [1, 0, 2]})", true},
+                          {R"({"type": "QueenHandler", "minCrowdNeeded": []})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        testsupport::TempDir dir("counts");
+        const auto file = dir.path() / "A.json";
+        std::ofstream(file) << R"({"objects": [{"name": "w", "components": [)" << c.component << "]}]}";
+        const auto problems = pf::checkFile(app::componentRegistry(), file, RETINUE_CONTENT_DIR);
+        EXPECT_EQ(!problems.empty(), c.refused);
+        if (!problems.empty()) {
+            EXPECT_EQ(problems[0].id(), pf::ContentErrorId::WrongType) << problems[0].what();
+            EXPECT_EQ(problems[0].place().rfind("/objects/0/components/0/", 0), 0u) << problems[0].what();
+        }
+    }
+}
+
 }  // namespace

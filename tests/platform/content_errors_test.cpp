@@ -44,6 +44,17 @@ const BadCase kCases[] = {
     {"a float field past a float", {},
      R"({"objects": [{"name": "a", "components": [{"type": "Everything", "speed": 1e39}]}]})",
      ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/speed"},
+    {"a count past its bounds", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "rows": 1000000000}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/rows"},
+    {"a count below its bounds", {}, R"({"objects": [{"name": "a", "components": [{"type": "Everything", "rows": -5}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/rows"},
+    {"a bounded list too long", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "sizes": [1, 2, 3, 4]}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/sizes"},
+    {"a bounded list with an item past its bounds", {},
+     R"({"objects": [{"name": "a", "components": [{"type": "Everything", "sizes": [1, 0]}]}]})",
+     ContentErrorId::WrongType, "scenes/A.json", "/objects/0/components/0/sizes"},
     {"a template name too long for a file", {}, kLongTemplate.c_str(), ContentErrorId::MissingTemplate,
      "scenes/A.json", "/objects/0/template"},
     {"a clip name too long for a file", {}, kLongClip.c_str(), ContentErrorId::MissingClip, "scenes/A.json",
@@ -237,6 +248,8 @@ TEST(ContentMessages, SayWhatIsWrongWithANameAndKeepEveryByteOfTheMessage) {
         {R"({"objects": [{"template": ")" + std::string(201, 'n') + R"("}]})", "a name of at most 200 bytes, not 201"},
         {"{\"objects\": [{\"name\": \"a\", \"po\\u0000s\": 1}]}", "po\\u0000s: one of the object keys"},
         {R"({"objects": [{"name": "a", "position": [1e400, 0, 0]}]})", "number overflow parsing '1e400'"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Everything", "sizes": [1, 2, 3, 4]}]}]})",
+         "an array of at most 3 integers from 1 to 10"},
     };
     for (const Case& c : cases) {
         ContentDir dir;

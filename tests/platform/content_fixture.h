@@ -41,6 +41,8 @@ struct Everything : pf::Component {
     const pf::Blueprint* spawn = nullptr;
     const pf::SoundClip* clip = nullptr;
     std::vector<const pf::SoundClip*> clips;
+    int rows = 0;            // bounded: 0 to 8
+    std::vector<int> sizes;  // bounded: at most 3, each 1 to 10
     // What onCreated saw: references must be set by then.
     std::string targetAtCreation = "unset";
     void onCreated() override { targetAtCreation = target ? target->name() : "none"; }
@@ -65,7 +67,11 @@ inline pf::Registry& testRegistry() {
             .field<&Everything::buddies>("buddies")
             .field<&Everything::spawn>("spawn")
             .field<&Everything::clip>("clip")
-            .field<&Everything::clips>("clips");
+            .field<&Everything::clips>("clips")
+            .field<&Everything::rows>("rows")
+            .within(0, 8)
+            .field<&Everything::sizes>("sizes")
+            .within(1, 10, 3);
         return r;
     }();
     return reg;
