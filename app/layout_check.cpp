@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/bot_play.h"
+#include "app/piece_parts_check.h"
 #include "app/session.h"
 #include "app/track_view.h"
 #include "platform/scene/world.h"
@@ -170,6 +172,7 @@ std::vector<std::string> layoutProblems(const fs::path& sceneFile, const fs::pat
         if (!session.engine().world.findByTag("Queen")) return {};
         session.step(1.f / 60);
         std::vector<std::string> out = Checker(sceneFile.string(), session.engine().world, scene.rfind("Level", 0) == 0).run();
+        for (std::string& problem : incompletePieces(sceneFile.string(), session.engine().world)) out.push_back(std::move(problem));
         resetGameStatics();
         return out;
     } catch (const std::exception& e) {

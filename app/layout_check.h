@@ -7,6 +7,7 @@
 //   finale-count     a level ("Level..." scene) without exactly one finale (boss fight or
 //                    pyramid finish)
 //   gates-too-close  two gates side by side that one lane of the queen meets both of
+//   piece-incomplete a wall or bridge without a part it needs (app/piece_parts_check.h)
 //
 // Each message reads `FILE: PLACE: what was found; expected ... [id]`.
 #include <filesystem>
