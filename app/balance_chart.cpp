@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 constexpr float kWidth = 1200, kHeight = 600;
-constexpr float kLeft = 70, kRight = 20, kTop = 60, kPlotBottom = 400, kBandTop = 430, kBandBottom = 585;
+constexpr float kLeft = 70, kRight = 20, kTop = 60, kPlotBottom = 400, kBandTop = 430;
 
 const char* const kRandomColours[] = {"#4575b4", "#74add1", "#f46d43", "#fdae61", "#8073ac", "#b2abd2", "#e08214", "#35978f"};
 

@@ -130,3 +130,41 @@ TEST_F(BossArena, ThePyramidOfTenClimbsTheStepsAndWinsSixOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every shipped level that ends in the boss: her arena pays little for a weak tap with next to
+// no crowd, and the high bands for a straight arrow with a crowd of 33 or more. The rig is set
+// down on the arena's floor short of the boss and the crowd spawned there, so only the arena
+// as each level places it (and anything the level puts in the flight) decides the band.
+class ShippedBoss : public BossArena {
+protected:
+    // Plays `scene` from the arena with `followers` and the arrow held at `angle`: the multiplier.
+    int kickIn(const char* scene, int followers, float angle) {
+        restart(scene);
+        session().step(kFrame);
+        session().engine().world.findPath("/Rig")->setPosition({0, 0, 565});
+        queen->targetSizeToCreate = followers;
+        queen->countToMake = followers;
+        walkToTheTap();
+        auto* bar = session().engine().world.findPath("/BossArena/StrengthBar")->get<game::StrBarController>();
+        bar->arrow->setLocalEuler({0, 0, angle});
+        session().engine().input.queue({pf::PointerEvent::Kind::Down, {540, 900}});
+        stepUntil([&] { return session().engine().outcome.result != "none"; }, session().gameTime() + 40);
+        std::printf("%s, %d followers, arrow at %.0f: power %d, size %.1f, x%d\n", scene, followers, angle,
+                    game::UIManager::power, queen->upSize, session().engine().outcome.multiplier);
+        return session().engine().outcome.multiplier;
+    }
+};
+
+TEST_F(ShippedBoss, AWeakTapWithFewFollowersLandsLowAndAPerfectOneWithACrowdReachesTheTop) {
+    for (const char* level : {"Level2", "Level4", "Level6", "Level8", "Level10"}) {
+        SCOPED_TRACE(level);
+        EXPECT_LE(kickIn(level, 2, 30), 2);
+        EXPECT_EQ(game::UIManager::power, 176);
+        EXPECT_GE(kickIn(level, 33, 0), 6);
+        EXPECT_EQ(game::UIManager::power, 367);
+    }
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ struct Case {
     int height;
 };
 
-// The Part's table, and a crowd too big for the table: its 17 rows stand on the ground and the
+// The finish's table of crowds, and a crowd too big for the table: its 17 rows stand on the ground and the
 // extra followers gather at the foot.
 TEST_F(Pyramid, TheCrowdIsStackedIntoTheRowsOfTheTable) {
     const std::vector<int> table{1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
@@ -87,9 +87,16 @@ TEST_F(Pyramid, TheCrowdIsStackedIntoTheRowsOfTheTable) {
 }
 
 TEST_F(Pyramid, AtTheFinishLineTheRowsStandOnTheStepsAndTheQueenOnTop) {
-    for (const Case& c : std::vector<Case>{{10, {1, 1, 1, 2, 2, 3}, 6}, {3, {1, 1, 1}, 3}, {1, {1}, 1}}) {
+    std::vector<int> hundred{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+    for (const Case& c : std::vector<Case>{{10, {1, 1, 1, 2, 2, 3}, 6},
+                                           {3, {1, 1, 1}, 3},
+                                           {1, {1}, 1},
+                                           {25, {1, 1, 2, 2, 3, 3, 4, 4, 5}, 9},
+                                           {50, {1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 6, 7, 8}, 13},
+                                           {100, hundred, 18}}) {
         SCOPED_TRACE(c.crowd);
-        spawn(c.crowd);
+        for (int left = c.crowd; left > 0; left -= 50) spawn(std::min(left, 50));
+        ASSERT_EQ(queen->groupSize, c.crowd);
         queenObject.setPosition({3, 0, queenObject.position().z});
         const std::vector<pf::SceneObject*> members = queen->listCrowd;
         crossTheFinish();
