@@ -71,8 +71,7 @@ void QueenHandler::ReactToNothing(pf::BoxVolume&) {}
 
 void QueenHandler::ReactToRewardBox(pf::BoxVolume&) {
     // Off as a component, not merely at speed 0: nothing may move the rig on.
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->setEnabled(false);
+    if (ZMover* mover = rigMover()) mover->setEnabled(false);
     startRoutine(ShowNewWinAnimation());
 }
 

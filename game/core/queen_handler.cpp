@@ -122,8 +122,7 @@ void QueenHandler::FallTest() {
     isLose = true;
     engine().time.timeScale = 1;
     playState(&object(), "jatuh");
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
+    if (ZMover* mover = rigMover()) mover->speedZ = 0;
     startRoutine(AllCrowdJump());
     startRoutine(ShowLoseAnimation());
     playSound(kSlotFall);

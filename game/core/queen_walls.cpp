@@ -24,8 +24,7 @@ constexpr float kResumeDelay = 0.5f;  // seconds from the break until she walks 
 void QueenHandler::ReactToWall(pf::BoxVolume& other) {
     // Something tagged as a wall that is none would hold her pushing for ever: she walks on.
     if (!other.object().get<TembokController>()) return;
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
+    if (ZMover* mover = rigMover()) mover->speedZ = 0;
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(false);
     playState(&object(), "queen_pushWall");
     startRoutine(DelegateTembok(&other));
@@ -60,8 +59,7 @@ pf::Routine QueenHandler::DelegateTembok(pf::BoxVolume* other) {
     wall->scheduleDestroy();
     co_await pf::seconds(kResumeDelay);
     playState(&object(), "walk_sexy");
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = UIManager::kRunSpeed;  // the speed of the first touch
+    if (ZMover* mover = rigMover()) mover->speedZ = UIManager::kRunSpeed;  // the speed of the first touch
     if (CharacterMover* steering = object().get<CharacterMover>()) steering->setEnabled(true);
 }
 

@@ -50,6 +50,10 @@ pf::SceneObject* cameraLookAt(pf::SceneObject* camera) {
     return cam ? cam->lookAt : nullptr;
 }
 
+void setActive(pf::SceneObject* obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+
 void setChildActive(pf::SceneObject* parent, std::string_view childName, bool on) {
     if (!parent) return;
     // Switching off needs no sleeping child woken: it is inactive already.

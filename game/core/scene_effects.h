@@ -24,6 +24,8 @@ float cameraFieldOfView(pf::SceneObject* camera, float fallback = 0);
 void setCameraFieldOfView(pf::SceneObject* camera, float degrees);
 void setCameraLookAt(pf::SceneObject* camera, pf::SceneObject* target);
 pf::SceneObject* cameraLookAt(pf::SceneObject* camera);
+// Activates or deactivates the object.
+void setActive(pf::SceneObject* obj, bool on);
 // Activates or deactivates a direct child by name.
 void setChildActive(pf::SceneObject* parent, std::string_view childName, bool on);
 

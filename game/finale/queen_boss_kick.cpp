@@ -33,10 +33,6 @@ constexpr pf::Vec3 kThroneTorque{0, 10, 6};
 constexpr float kCrownSideForce = -500;
 constexpr float kCrownForce = 10;
 
-void setActive(pf::SceneObject* obj, bool on) {
-    if (obj) obj->setActive(on);
-}
-
 pf::RigidBody* bodyOf(pf::SceneObject* obj) {
     return obj ? obj->get<pf::RigidBody>() : nullptr;
 }

@@ -27,18 +27,13 @@ constexpr float kSettleSeconds = 0.75f;   // after the last arrival
 constexpr float kEaseRate = 4.f / 3.f;    // share of the gap closed per second of easing
 constexpr float kCombineDelay = 0.5f;
 
-void setActive(pf::SceneObject* obj, bool on) {
-    if (obj) obj->setActive(on);
-}
-
 }  // namespace
 
 void QueenHandler::ReactToBossFight2(pf::BoxVolume&) {
     if (!notFightYet) return;
     notFightYet = false;
     reportMissingBossPieces();
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
+    if (ZMover* mover = rigMover()) mover->speedZ = 0;
     playState(&object(), "queen_pose");
 
     // From the front of the roster, in one pass: the same order as taking the first one

@@ -44,8 +44,7 @@ pf::Routine QueenHandler::ShowLoseAnimation() {
 
 pf::Routine QueenHandler::ShowLoseWallAnimation() {
     co_await pf::seconds(0.3f);
-    if (pf::SceneObject* r = rig())
-        if (ZMover* mover = r->get<ZMover>()) mover->speedZ = 0;
+    if (ZMover* mover = rigMover()) mover->speedZ = 0;
     playState(&object(), "sad");
     playSound(kSlotSad);
     co_await pf::seconds(2);

@@ -24,10 +24,6 @@ constexpr float kSpacing = 2;        // between neighbours in a row
 constexpr int kFootRank = 10;        // followers per rank at the foot of an over-full pyramid
 constexpr float kFootRankDepth = 2;  // ranks stand this far behind each other
 
-void setActive(pf::SceneObject* obj, bool on) {
-    if (obj) obj->setActive(on);
-}
-
 // The rig is a falling body; while it carries the pyramid it holds the height it was lifted to.
 void holdAtHeight(pf::SceneObject& rig, pf::Vec3 at) {
     rig.setPosition(at);
