@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/skilled_bot.h"
+#include "app/track_view.h"
 #include "game/core/queen_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/random/random.h"
@@ -12,7 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr float kPlayAreaWidth = 17.52f;
+constexpr float kPlayAreaWidth = 2 * kTrackHalfWidth;
 
 // The first tap starts the run; nothing else ever happens.
 class IdleBot : public Bot {
@@ -70,13 +71,10 @@ private:
 };
 
 const pf::SceneObject* objectField(const pf::SceneObject& o, std::string_view type, const char* field) {
-    for (const auto& c : o.components()) {
-        if (c->type().name != type) continue;
-        const pf::FieldInfo* f = c->type().field(field);
-        if (!f || f->kind != pf::FieldKind::ObjectRef) return nullptr;
-        return *static_cast<pf::SceneObject* const*>(f->address(*c));
-    }
-    return nullptr;
+    pf::Component* c = componentNamed(o, type);
+    const pf::FieldInfo* f = c ? c->type().field(field) : nullptr;
+    if (!f || f->kind != pf::FieldKind::ObjectRef) return nullptr;
+    return *static_cast<pf::SceneObject* const*>(f->address(*c));
 }
 
 }  // namespace

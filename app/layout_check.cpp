@@ -27,26 +27,6 @@ bool floats(PieceKind k) {
            k == PieceKind::Glass || k == PieceKind::Bridge || k == PieceKind::Hole || isFinale(k) || k == PieceKind::RewardBox;
 }
 
-// The stretches a swing or a jump carries the queen over, from its start to its end.
-std::vector<std::pair<float, float>> crossings(const std::vector<Piece>& pieces) {
-    std::vector<std::pair<float, float>> out;
-    const Piece* from = nullptr;
-    for (const Piece& p : pieces) {
-        if (p.kind == PieceKind::Swing || p.kind == PieceKind::Jump) from = &p;
-        if ((p.kind == PieceKind::SwingExit || p.kind == PieceKind::Land) && from) {
-            out.push_back({from->z0 - 1, p.z1 + 1});
-            from = nullptr;
-        }
-    }
-    return out;
-}
-
-bool within(float z0, float z1, const std::vector<std::pair<float, float>>& spans) {
-    for (const auto& [a, b] : spans)
-        if (z0 >= a && z1 <= b) return true;
-    return false;
-}
-
 std::string num(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", double(v));

@@ -67,19 +67,6 @@ float laneScore(const std::vector<const Piece*>& group, float x, float crowd) {
     return crowd * 10 + float(diamonds) * 2;
 }
 
-// Holes that a swing or a jump carries the queen over are not hers to avoid.
-bool crossed(const Piece& hole, const std::vector<Piece>& pieces) {
-    const Piece* from = nullptr;
-    for (const Piece& p : pieces) {
-        if (p.kind == PieceKind::Swing || p.kind == PieceKind::Jump) from = &p;
-        if ((p.kind == PieceKind::SwingExit || p.kind == PieceKind::Land) && from) {
-            if (hole.z0 >= from->z0 - 1 && hole.z1 <= p.z1 + 1) return true;
-            from = nullptr;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 SkilledBot::Plan SkilledBot::plan(const std::vector<Piece>& ahead, float queenX, float queenZ, float crowd) {
@@ -113,9 +100,10 @@ void SkilledBot::look(const pf::Engine& e) {
         float from = 1e9f, to = -1e9f;
         for (const Piece& p : pieces_) from = std::min(from, p.z0), to = std::max(to, p.z1);
         holes_.clear();
+        const auto crossed = crossings(pieces_);
         if (from < to)
             for (const Piece& h : holesOf(e.world, from - 20, to))
-                if (!crossed(h, pieces_)) holes_.push_back(h);
+                if (!within(h.z0, h.z1, crossed)) holes_.push_back(h);
     }
     pieces_.insert(pieces_.end(), holes_.begin(), holes_.end());
     std::stable_sort(pieces_.begin(), pieces_.end(), [](const Piece& a, const Piece& b) { return a.z0 < b.z0; });

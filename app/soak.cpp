@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/bot_play.h"
+#include "app/run_report.h"
 #include "app/session.h"
 #include "game/meta/ui_manager.h"
 
@@ -20,7 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kFrame = 1.f / 60;
 constexpr double kLongestLevel = 600;       // game seconds without a result: a hang
-constexpr double kResultShown = 1;          // seconds between the result and the button press
 constexpr int kWarmUpLevels = 20;           // caches and pools are full by then
 
 // The process's resident memory, and its peak, in KiB (0 where /proc does not say).
@@ -48,7 +48,7 @@ bool playLevel(Session& s, Bot& bot, Tally& t) {
     pf::Engine& e = s.engine();
     const double began = s.gameTime();
     BotDriver finger(bot, kFrame);
-    while (e.outcome.decidedAt < 0 || s.gameTime() < e.outcome.decidedAt + kResultShown) {
+    while (!resultShown(s)) {
         if (s.gameTime() - began > kLongestLevel) return false;
         finger.beforeFrame(s);
         s.step(kFrame);

@@ -30,12 +30,6 @@ constexpr TagKind kTagKinds[] = {
 constexpr float kGroundTopTolerance = 0.3f;
 constexpr float kLaneStep = 0.5f;
 
-const pf::Component* componentNamed(const pf::SceneObject& o, std::string_view type) {
-    for (const auto& c : o.components())
-        if (c->type().name == type) return c.get();
-    return nullptr;
-}
-
 pf::BoxVolume* enabledBox(const pf::SceneObject& o) {
     auto* box = o.get<pf::BoxVolume>();
     return box && box->enabled() ? box : nullptr;
@@ -124,11 +118,17 @@ const char* pieceKindName(PieceKind kind) {
     return "piece";
 }
 
+pf::Component* componentNamed(const pf::SceneObject& o, std::string_view type) {
+    for (const auto& c : o.components())
+        if (c->type().name == type) return c.get();
+    return nullptr;
+}
+
 int intField(const pf::SceneObject& o, const char* type, const char* field, int otherwise) {
-    const pf::Component* c = componentNamed(o, type);
+    pf::Component* c = componentNamed(o, type);
     const pf::FieldInfo* f = c ? c->type().field(field) : nullptr;
     if (!f || f->kind != pf::FieldKind::Int) return otherwise;
-    return *static_cast<const int*>(f->address(const_cast<pf::Component&>(*c)));
+    return *static_cast<const int*>(f->address(*c));
 }
 
 std::vector<Piece> piecesOf(const pf::World& world) {
@@ -180,6 +180,25 @@ std::vector<Piece> holesOf(const pf::World& world, float fromZ, float toZ) {
     }
     std::stable_sort(holes.begin(), holes.end(), [](const Piece& a, const Piece& b) { return a.z0 < b.z0; });
     return holes;
+}
+
+std::vector<std::pair<float, float>> crossings(const std::vector<Piece>& pieces) {
+    std::vector<std::pair<float, float>> out;
+    const Piece* from = nullptr;
+    for (const Piece& p : pieces) {
+        if (p.kind == PieceKind::Swing || p.kind == PieceKind::Jump) from = &p;
+        if ((p.kind == PieceKind::SwingExit || p.kind == PieceKind::Land) && from) {
+            out.push_back({from->z0 - 1, p.z1 + 1});
+            from = nullptr;
+        }
+    }
+    return out;
+}
+
+bool within(float z0, float z1, const std::vector<std::pair<float, float>>& spans) {
+    for (const auto& [a, b] : spans)
+        if (z0 >= a && z1 <= b) return true;
+    return false;
 }
 
 std::string pieceName(const Piece& p) {

@@ -8,11 +8,14 @@
 // read through the fields the loader knows, so a piece needs nothing of this file to be
 // seen: a new kind of trigger is simply one more row in the table of kinds.
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pf {
 class World;
 class SceneObject;
+class Component;
 }  // namespace pf
 
 namespace app {
@@ -49,8 +52,17 @@ std::vector<Piece> piecesOf(const pf::World& world);
 // were built). Holes crossed by a swing or a jump are still holes: the caller decides.
 std::vector<Piece> holesOf(const pf::World& world, float fromZ, float toZ);
 
+// The stretches of z a swing or a jump carries the queen over, from its start to its end (a
+// unit either way), from pieces in order of z: holes there are not hers to avoid.
+std::vector<std::pair<float, float>> crossings(const std::vector<Piece>& pieces);
+// Whether z0 to z1 lies wholly inside one of `spans`.
+bool within(float z0, float z1, const std::vector<std::pair<float, float>>& spans);
+
 // A piece's name as a designer finds it in the scene: its path, without the trigger child.
 std::string pieceName(const Piece& p);
+
+// The object's component of the class content files call `type`, or none.
+pf::Component* componentNamed(const pf::SceneObject& o, std::string_view type);
 
 // The number a component's int field holds, by class and field name; `otherwise` when the
 // object has no such component or field.
