@@ -30,11 +30,6 @@ struct LevelBalance {
     std::vector<BotRun> runs;  // idle, skilled, then random by seed
 };
 
-struct BalanceOptions {
-    std::vector<std::string> levels;
-    int randomSeeds = 8;
-};
-
 // The pieces of a scene after its first frame, for the picture.
 std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd);
 LevelBalance balanceLevel(const std::string& scene, int randomSeeds);
