@@ -20,26 +20,48 @@ constexpr int kTriggers = 300;
 constexpr float kTriggerSpacing = 4;
 constexpr float kTrackLength = kTriggers * kTriggerSpacing;
 
-struct CrowdLevel {
+// The engine with the real templates and the audio manager, as every level has it, first.
+struct BenchContent {
     pf::Engine engine;
     pf::Registry registry;
     std::shared_ptr<pf::ContentLoader> content;
+
+    BenchContent() {
+        pf::registerPlatformComponents(registry);
+        game::registerGameComponents(registry);
+        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
+        engine.world.create("AudioManager").add<game::AudioManager>();
+    }
+};
+
+// The rig walking at run speed with the queen on it, her body carried; her handler is the
+// caller's to add once her other parts are on.
+struct QueenRig {
+    pf::SceneObject* rig;
+    pf::SceneObject* queen;
+    pf::RigidBody* body;
+};
+
+inline QueenRig makeQueenRig(pf::World& w) {
+    pf::SceneObject& rig = w.create("Rig");
+    rig.add<game::ZMover>()->speedZ = 20;
+    pf::SceneObject& q = w.create("Queen", &rig);
+    q.setTag("Queen");
+    auto* body = q.add<pf::RigidBody>();
+    body->isKinematic = true;
+    return {&rig, &q, body};
+}
+
+struct CrowdLevel : BenchContent {
     pf::SceneObject* rig = nullptr;
     pf::SceneObject* group = nullptr;
     game::QueenHandler* queen = nullptr;
 
     CrowdLevel() {
-        pf::registerPlatformComponents(registry);
-        game::registerGameComponents(registry);
-        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
         pf::World& w = engine.world;
-        w.create("AudioManager").add<game::AudioManager>();  // as every level has it, first
-        rig = &w.create("Rig");
-        rig->add<game::ZMover>()->speedZ = 20;
-        pf::SceneObject& q = w.create("Queen", rig);
-        q.setTag("Queen");
-        auto* body = q.add<pf::RigidBody>();
-        body->isKinematic = true;
+        const QueenRig made = makeQueenRig(w);
+        rig = made.rig;
+        pf::SceneObject& q = *made.queen;
         q.add<pf::BoxVolume>()->size = {0.8f, 2, 0.8f};
         group = &w.create("CrowdGroup", rig);
         queen = q.add<game::QueenHandler>();

@@ -6,50 +6,30 @@
 #include <memory>
 #include <vector>
 
+#include "bench/crowd_level.h"
 #include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
-#include "game/core/z_mover.h"
-#include "game/game_registry.h"
-#include "game/meta/audio_manager.h"
 #include "game/track/level_generator.h"
 #include "platform/content/content_loader.h"
 #include "platform/engine/engine.h"
-#include "platform/physics/box_volume.h"
 #include "platform/physics/rigid_body.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
 constexpr float kRope = 18.01797f;
-
-struct Content {
-    pf::Engine engine;
-    pf::Registry registry;
-    std::shared_ptr<pf::ContentLoader> content;
-
-    Content() {
-        pf::registerPlatformComponents(registry);
-        game::registerGameComponents(registry);
-        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
-        engine.world.create("AudioManager").add<game::AudioManager>();
-    }
-};
 
 // The queen on a swing with `followers` real followers hanging in the chain (in the trail:
 // their own steps have nothing to do), the rig walking on at swing speed.
-struct SwingLevel : Content {
+struct SwingLevel : BenchContent {
     pf::SceneObject* rig = nullptr;
     game::QueenHandler* queen = nullptr;
 
     explicit SwingLevel(int followers) {
         pf::World& w = engine.world;
-        rig = &w.create("Rig");
-        rig->add<game::ZMover>()->speedZ = 20;
-        pf::SceneObject& q = w.create("Queen", rig);
-        q.setTag("Queen");
-        auto* body = q.add<pf::RigidBody>();
-        body->isKinematic = true;
-        body->useGravity = false;
+        const QueenRig made = makeQueenRig(w);
+        rig = made.rig;
+        pf::SceneObject& q = *made.queen;
+        made.body->useGravity = false;
         queen = q.add<game::QueenHandler>();
         pf::SceneObject& swing = w.create("Swing");
         swing.setPosition({0, kRope, 0});
@@ -93,7 +73,7 @@ void BM_SwingFrame(benchmark::State& state) {
 
 // The builder's whole layout from the real templates; the copies are cleared between runs.
 void BM_LevelGeneratorLayout(benchmark::State& state) {
-    Content c;
+    BenchContent c;
     pf::SceneObject& finish = c.engine.world.create("FinalPlatform");
     pf::SceneObject& holder = c.engine.world.create("Builder");
     auto* builder = holder.add<game::LevelGenerator>();
