@@ -25,10 +25,14 @@ struct LayerMask {
     bool operator==(const LayerMask&) const = default;
 };
 
+inline bool isLayerIndex(const nlohmann::json& value) {
+    return value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < CollisionLayer::kLayers;
+}
+
 template <> struct CustomField<CollisionLayer> {
     static constexpr bool defined = true;
     static bool fromJson(CollisionLayer& field, const nlohmann::json& value, std::string& error) {
-        if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() >= CollisionLayer::kLayers) {
+        if (!isLayerIndex(value)) {
             error = "a collision layer, a whole number from 0 to 7";
             return false;
         }
@@ -45,7 +49,7 @@ template <> struct CustomField<LayerMask> {
         if (!value.is_array()) return false;
         std::uint8_t bits = 0;
         for (const auto& e : value) {
-            if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() >= CollisionLayer::kLayers) return false;
+            if (!isLayerIndex(e)) return false;
             bits = static_cast<std::uint8_t>(bits | (1u << e.get<int>()));
         }
         field.bits = bits;
