@@ -26,7 +26,9 @@ struct LayerMask {
 };
 
 inline bool isLayerIndex(const nlohmann::json& value) {
-    return value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < CollisionLayer::kLayers;
+    // Read wide before narrowing: 4294967296 must not wrap to layer 0.
+    return value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+           value.get<std::int64_t>() < CollisionLayer::kLayers;
 }
 
 template <> struct CustomField<CollisionLayer> {

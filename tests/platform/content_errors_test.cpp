@@ -220,7 +220,8 @@ TEST(EngineFields, BadCollisionLayersAndMasksAreRefusedWithTheirPlace) {
         const char* value;
         const char* field;
     };
-    const Case cases[] = {{R"("layer": 8)", "layer"}, {R"("layer": 1.5)", "layer"},
+    const Case cases[] = {{R"("layer": 8)", "layer"}, {R"("layer": 1.5)", "layer"}, {R"("layer": 4294967296)", "layer"},
+                          {R"("collidesWith": [4294967296])", "collidesWith"},
                           {R"("collidesWith": [0, -1])", "collidesWith"}, {R"("collidesWith": 3)", "collidesWith"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
