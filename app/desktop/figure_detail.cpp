@@ -1,0 +1,72 @@
+#include "app/desktop/figure_detail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace app::gfx {
+namespace {
+
+pf::Vec3 middleOf(const FigureLook& f) { return f.root.transformPoint({0, 0.9f, 0}); }
+
+}  // namespace
+
+float FigureDetail::depthOf(const FigureLook& f) const { return pf::dot(middleOf(f) - eye_, ahead_); }
+
+void FigureDetail::startFrame(const std::vector<FigureLook>& figures, const Mat4& viewProj, pf::Vec3 eye,
+                              pf::Vec3 ahead, int width, int height) {
+    viewProj_ = viewProj;
+    eye_ = eye;
+    ahead_ = ahead;
+    halfWidth_ = 0.5f * float(width);
+    halfHeight_ = 0.5f * float(height);
+    fullDepth_ = simpleDepth_ = std::numeric_limits<float>::infinity();
+    if (!simpler || figures.size() <= fullFigures) return;
+    // The switch lies at the depth of the first figure not drawn in full, the band's end at the
+    // depth of the last one blended: both move smoothly as the figures do.
+    depths_.clear();
+    for (const FigureLook& f : figures) depths_.push_back(depthOf(f));
+    const auto nth = [this](std::size_t n) {
+        std::nth_element(depths_.begin(), depths_.begin() + std::ptrdiff_t(n), depths_.end());
+        return depths_[n];
+    };
+    fullDepth_ = nth(fullFigures);
+    simpleDepth_ = std::max(nth(std::min(fullFigures + blendFigures, depths_.size() - 1)), fullDepth_);
+    std::size_t slots = 64;
+    while (slots < 2 * figures.size()) slots *= 2;
+    taken_.assign(slots, 0);
+}
+
+float FigureDetail::farness(const FigureLook& f) {
+    const float depth = depthOf(f);
+    if (depth < fullDepth_) return 0;
+    if (depth < simpleDepth_) return (depth - fullDepth_) / (simpleDepth_ - fullDepth_);
+    const pf::Vec3 up{f.root.at(0, 1), f.root.at(1, 1), f.root.at(2, 1)};
+    return coveredByNearer(middleOf(f), pf::length(up), f.body) ? -1.f : 1.f;
+}
+
+// Marks the figure's cell (its middle on screen in steps of `thinPixels`, its height on screen
+// in whole pixels, its colour) and says whether a nearer figure had marked it already.
+bool FigureDetail::coveredByNearer(pf::Vec3 middle, float height, pf::Color color) {
+    const Mat4& m = viewProj_;
+    const float x = m.at(0, 0) * middle.x + m.at(0, 1) * middle.y + m.at(0, 2) * middle.z + m.at(0, 3);
+    const float y = m.at(1, 0) * middle.x + m.at(1, 1) * middle.y + m.at(1, 2) * middle.z + m.at(1, 3);
+    const float w = m.at(3, 0) * middle.x + m.at(3, 1) * middle.y + m.at(3, 2) * middle.z + m.at(3, 3);
+    if (w <= 1e-4f) return false;
+    const float pixels = std::min(1.8f * height * m.at(1, 1) * halfHeight_ / w, 4095.f);
+    const auto cell = [this](float v) { return std::uint64_t(std::int64_t(std::floor(v / thinPixels)) & 0xFFFF); };
+    const auto shade = [](float c) { return std::uint64_t(std::clamp(c, 0.f, 1.f) * 63.f + 0.5f); };
+    const std::uint64_t key = 1 | cell(x / w * halfWidth_) << 1 | cell(y / w * halfHeight_) << 17 |
+                              std::uint64_t(pixels + 0.5f) << 33 | shade(color.r) << 45 | shade(color.g) << 51 |
+                              shade(color.b) << 57;
+    const std::size_t mask = taken_.size() - 1;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        if (taken_[i] == key) return true;
+        if (taken_[i] == 0) {
+            taken_[i] = key;
+            return false;
+        }
+    }
+}
+
+}  // namespace app::gfx

@@ -1,0 +1,49 @@
+#pragma once
+// How much of a figure is drawn. A frame draws its nearest `fullFigures` in full, all six parts
+// in the pose each plays; beyond them, over the depth of the next `blendFigures`, the limbs ease
+// towards one rest pose shared by all far figures: arms hanging and thinning to nothing, legs
+// closing into one. Past that band the rest pose has exactly the silhouette of three parts
+// (torso, legs, head), and three
+// are drawn: at the switch the picture does not change, so nothing pops. The body keeps its
+// own turn and lift throughout (a plank still lies, a faller still leans). Crowds of a few
+// thousand are drawn whole; only larger ones, whose far rings are a few pixels a figure deep,
+// are drawn simpler. Depth is along the view, as the figures are ordered.
+//
+// A far figure at rest that lands within `thinPixels` of a nearer one at rest, as tall and of
+// its colour, is left out: behind that one it would add a sliver narrower than that. A crowd
+// of thousands stands many deep on its outer rings, and most of its far figures are such.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "app/desktop/figure_look.h"
+#include "app/desktop/mat4.h"
+#include "platform/math/vec.h"
+
+namespace app::gfx {
+
+class FigureDetail {
+public:
+    bool simpler = true;  // false: every figure in full
+    std::size_t fullFigures = 2000, blendFigures = 500;
+    float thinPixels = 1;
+
+    // Before a frame's figures (nearest first, as they are drawn): how they are seen.
+    void startFrame(const std::vector<FigureLook>& figures, const Mat4& viewProj, pf::Vec3 eye, pf::Vec3 ahead,
+                    int width, int height);
+    // 0 in full, 1 at the three parts' rest pose, between in the blend; below 0 when the figure
+    // is left out.
+    float farness(const FigureLook& figure);
+
+private:
+    float depthOf(const FigureLook& figure) const;
+    bool coveredByNearer(pf::Vec3 middle, float height, pf::Color color);
+
+    Mat4 viewProj_;
+    pf::Vec3 eye_, ahead_;
+    float fullDepth_ = 0, simpleDepth_ = 0, halfWidth_ = 1, halfHeight_ = 1;
+    std::vector<float> depths_;
+    std::vector<std::uint64_t> taken_;  // open addressing; 0 is free
+};
+
+}  // namespace app::gfx
