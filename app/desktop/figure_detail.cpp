@@ -41,24 +41,29 @@ float FigureDetail::farness(const FigureLook& f) {
     const float depth = depthOf(f);
     if (depth < fullDepth_) return 0;
     if (depth < simpleDepth_) return (depth - fullDepth_) / (simpleDepth_ - fullDepth_);
-    const pf::Vec3 up{f.root.at(0, 1), f.root.at(1, 1), f.root.at(2, 1)};
-    return coveredByNearer(middleOf(f), pf::length(up), f.body) ? -1.f : 1.f;
+    return coveredByNearer(f) ? -1.f : 1.f;
 }
 
 // Marks the figure's cell (its middle on screen in steps of `thinPixels`, its height on screen
-// in whole pixels, its colour) and says whether a nearer figure had marked it already.
-bool FigureDetail::coveredByNearer(pf::Vec3 middle, float height, pf::Color color) {
+// in whole pixels, its facing in eighths of a turn, pose and colour) and says whether a nearer
+// figure had marked it already.
+bool FigureDetail::coveredByNearer(const FigureLook& f) {
+    if (thinPixels <= 0) return false;
+    const pf::Vec3 middle = middleOf(f);
     const Mat4& m = viewProj_;
     const float x = m.at(0, 0) * middle.x + m.at(0, 1) * middle.y + m.at(0, 2) * middle.z + m.at(0, 3);
     const float y = m.at(1, 0) * middle.x + m.at(1, 1) * middle.y + m.at(1, 2) * middle.z + m.at(1, 3);
     const float w = m.at(3, 0) * middle.x + m.at(3, 1) * middle.y + m.at(3, 2) * middle.z + m.at(3, 3);
     if (w <= 1e-4f) return false;
-    const float pixels = std::min(1.8f * height * m.at(1, 1) * halfHeight_ / w, 4095.f);
-    const auto cell = [this](float v) { return std::uint64_t(std::int64_t(std::floor(v / thinPixels)) & 0xFFFF); };
-    const auto shade = [](float c) { return std::uint64_t(std::clamp(c, 0.f, 1.f) * 63.f + 0.5f); };
-    const std::uint64_t key = 1 | cell(x / w * halfWidth_) << 1 | cell(y / w * halfHeight_) << 17 |
-                              std::uint64_t(pixels + 0.5f) << 33 | shade(color.r) << 45 | shade(color.g) << 51 |
-                              shade(color.b) << 57;
+    const float height = pf::length(pf::Vec3{f.root.at(0, 1), f.root.at(1, 1), f.root.at(2, 1)});
+    const float pixels = std::min(1.8f * height * m.at(1, 1) * halfHeight_ / w, 1023.f);
+    const float facing = std::atan2(f.root.at(0, 2), f.root.at(2, 2)) / (2 * pf::kPi) + 1;  // turns, above 0
+    using Bits = std::uint64_t;
+    const auto cell = [this](float v) { return Bits(std::int64_t(std::floor(v / thinPixels)) & 0x7FFF); };
+    const auto shade = [](float c) { return Bits(std::clamp(c, 0.f, 1.f) * 31.f + 0.5f); };
+    const Bits key = 1 | cell(x / w * halfWidth_) << 1 | cell(y / w * halfHeight_) << 16 | Bits(pixels + 0.5f) << 31 |
+                     Bits(int(facing * 8 + 0.5f) & 7) << 41 | Bits(f.pose) << 44 | shade(f.body.r) << 48 |
+                     shade(f.body.g) << 53 | shade(f.body.b) << 58;
     const std::size_t mask = taken_.size() - 1;
     for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
         if (taken_[i] == key) return true;

@@ -9,9 +9,9 @@
 // thousand are drawn whole; only larger ones, whose far rings are a few pixels a figure deep,
 // are drawn simpler. Depth is along the view, as the figures are ordered.
 //
-// A far figure at rest that lands within `thinPixels` of a nearer one at rest, as tall and of
-// its colour, is left out: behind that one it would add a sliver narrower than that. A crowd
-// of thousands stands many deep on its outer rings, and most of its far figures are such.
+// A far figure that lands within `thinPixels` of a nearer far one, as tall, facing the same way
+// in the same pose and colour, is left out: behind that one it would add a sliver narrower than
+// that. A crowd of thousands stands many deep on its outer rings, and most far figures are such.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +26,7 @@ class FigureDetail {
 public:
     bool simpler = true;  // false: every figure in full
     std::size_t fullFigures = 2000, blendFigures = 500;
-    float thinPixels = 1;
+    float thinPixels = 1;  // 0: none left out
 
     // Before a frame's figures (nearest first, as they are drawn): how they are seen.
     void startFrame(const std::vector<FigureLook>& figures, const Mat4& viewProj, pf::Vec3 eye, pf::Vec3 ahead,
@@ -37,7 +37,7 @@ public:
 
 private:
     float depthOf(const FigureLook& figure) const;
-    bool coveredByNearer(pf::Vec3 middle, float height, pf::Color color);
+    bool coveredByNearer(const FigureLook& figure);
 
     Mat4 viewProj_;
     pf::Vec3 eye_, ahead_;
