@@ -376,7 +376,8 @@ BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMilli
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitSurroundings)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
-BENCHMARK(FrontEndPortraitCrowd)->Args({10000, 1, 1})->Args({10000, 0, 1})->Args({10000, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(FrontEndPortraitCrowd)->Args({10000, 1, 1})->Args({10000, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->MinTime(4.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

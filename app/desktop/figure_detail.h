@@ -14,6 +14,7 @@
 // that. A crowd of thousands stands many deep on its outer rings, and most far figures are such.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/figure_look.h"
@@ -27,6 +28,9 @@ public:
     bool simpler = true;  // false: every figure in full
     std::size_t fullFigures = 2000, blendFigures = 500;
     float thinPixels = 1;  // 0: none left out
+    // Figures of a colour fewer than this in view are drawn in full wherever they stand: the
+    // queen, a lone enemy, are not one of a crowd. Twice as many are drawn as any crowd.
+    std::size_t crowdAtLeast = 64;
 
     // Before a frame's figures (nearest first, as they are drawn): how they are seen.
     void startFrame(const std::vector<FigureLook>& figures, const Mat4& viewProj, pf::Vec3 eye, pf::Vec3 ahead,
@@ -43,7 +47,8 @@ private:
     pf::Vec3 eye_, ahead_;
     float fullDepth_ = 0, simpleDepth_ = 0, halfWidth_ = 1, halfHeight_ = 1;
     std::vector<float> depths_;
-    std::vector<std::uint64_t> taken_;  // open addressing; 0 is free
+    std::vector<std::uint64_t> taken_;                          // the thinned figures' cells
+    std::vector<std::pair<std::uint32_t, std::size_t>> looks_;  // figures in view by colour
 };
 
 }  // namespace app::gfx

@@ -146,12 +146,12 @@ void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts, float fa
                               pf::Quat::axisAngle({1, 0, 0}, j.lean);
     const Mat4 body = f.root * Mat4::trs({0, j.hipHeight + j.lift, 0}, bodyTurn, {1, 1, 1});
     const pf::Color legs = darker(f.body, 0.55f);
-    const float armThickness = kArmThickness * keep;  // thinning away
 
     parts.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.4f, 0.78f, 0.28f}), f.body));
     if (t < 1) {
-        parts.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, armThickness, j.leftArm, -j.armSpread), f.body));
-        parts.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, armThickness, j.rightArm, j.armSpread), f.body));
+        const float arm = kArmThickness * keep;  // thinning away
+        parts.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, arm, j.leftArm, -j.armSpread), f.body));
+        parts.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, arm, j.rightArm, j.armSpread), f.body));
     }
     parts.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, kLegThickness, j.leftLeg, -j.legSpread), legs));
     parts.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, kLegThickness, j.rightLeg, j.legSpread), legs));

@@ -112,7 +112,7 @@ Coverage compare(const Shot& a, const Shot& b, const Shot& empty, Rows rows) {
             k.first += ca;
             k.second += cb;
             k.differing += ca != cb;
-            k.colourDiffers += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+            k.colourDiffers += !std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i]);
         }
     return k;
 }
@@ -125,7 +125,9 @@ TEST_F(FigureDetailPictures, TheCrowdKeepsItsSilhouetteAcrossTheSwitch) {
     none.figures.clear();
     const Shot empty = draw(none, false), full = draw(picture, false), simpler = draw(picture, true);
     const auto& cam = picture.camera;
-    auto feetOf = [&](int row, float ahead = 0) { return screenRow(cam, {0, 0, kNearestZ + float(row) * kRowStep - ahead}); };
+    auto feetOf = [&](int row, float ahead = 0) {
+        return screenRow(cam, {0, 0, kNearestZ + float(row) * kRowStep - ahead});
+    };
 
     // Below where the first eased row's feet can reach, only full figures show.
     const Coverage nearRows = compare(full, simpler, empty, {feetOf(kFullRows + 1, 0.6f), kHeight});
