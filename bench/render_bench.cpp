@@ -259,49 +259,50 @@ void FrontEndPortraitSurroundings(benchmark::State& state) {
 }
 
 // The play window with a crowd of thousands, each frame waited for: reading the scene, posing
-// and drawing. The second argument: 1 with far followers drawn simpler, 0 all drawn in full;
-// the third: 1 with the camera moved back until the whole crowd is in view, 0 as in play.
-// Both ways are drawn in turns (separate runs drift apart more than they differ): `meanMs` and
-// `medianMs` are the chosen way's frames, `fullMs` or `simplerMs` the other's median (the
-// benchmark's own time is the mean over both).
+// and drawing, as the game draws it (far followers simpler) and, in turns with that, every
+// follower in full (separate runs drift apart more than they differ). `meanMs` and `medianMs`
+// are the game's frames, `fullMs` the median frame in full, the CPU times the game's (the
+// benchmark's own time is the mean over both). The second argument: 1 with the camera moved
+// back until the whole crowd is in view, 0 as in play.
 void FrontEndPortraitCrowd(benchmark::State& state) {
     constexpr int kTurn = 8, kSettle = 2;
     std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
     if (!scene) return;
-    const bool simpler = state.range(1) != 0;
-    if (state.range(2) != 0) {
+    if (state.range(1) != 0) {
         const int figures = int(state.range(0)) + 1;  // the queen too
         state.counters["cameraBack"] =
             pullCameraBackUntilAllInView(scene->front, scene->session, figures, scene->width, scene->height);
     }
-    std::vector<double> chosen, other, rasterCpu, mainCpu;
+    app::gfx::FigureDetail& detail = scene->front.renderer().figureDetail();
+    std::vector<double> simpler, full, rasterCpu, mainCpu;
     int n = 0;
     for (auto _ : state) {
-        const bool isChosen = (n / kTurn) % 2 == 0;
-        scene->front.renderer().figureDetail().simpler = isChosen == simpler;
+        detail.simpler = (n / kTurn) % 2 == 0;
         const ThreadCpu before = threadCpu();
         const double ms = scene->frame();
         const ThreadCpu after = threadCpu();
         if (n++ % kTurn < kSettle) continue;
-        (isChosen ? chosen : other).push_back(ms);
-        if (isChosen) {
+        (detail.simpler ? simpler : full).push_back(ms);
+        if (detail.simpler) {
             rasterCpu.push_back(after.raster - before.raster);
             mainCpu.push_back(after.other - before.other);
         }
     }
     double sum = 0;
-    for (double ms : chosen) sum += ms;
-    state.counters["meanMs"] = chosen.empty() ? 0 : sum / double(chosen.size());
-    state.counters["medianMs"] = median(chosen);
-    state.counters[simpler ? "fullMs" : "simplerMs"] = median(other);
+    for (double ms : simpler) sum += ms;
+    state.counters["meanMs"] = simpler.empty() ? 0 : sum / double(simpler.size());
+    state.counters["medianMs"] = median(simpler);
+    state.counters["fullMs"] = median(full);
     state.counters["rasterCpuMs"] = median(rasterCpu);
     state.counters["mainCpuMs"] = median(mainCpu);
-    scene->front.renderer().figureDetail().simpler = simpler;
+    const std::string shot = "portrait_crowd_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1));
+    detail.simpler = false;
+    scene->frame();
+    saveShot(shot + "_full", true);
+    detail.simpler = true;
     scene->frame();
     reportStats(state, *scene);
-    saveShot("portrait_crowd_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)) + "_" +
-                 std::to_string(state.range(2)),
-             true);
+    saveShot(shot, true);
 }
 
 // The crowds of the benchmark's two arguments; none when either cannot be made.
@@ -376,8 +377,7 @@ BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMilli
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitSurroundings)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
-BENCHMARK(FrontEndPortraitCrowd)->Args({10000, 1, 1})->Args({10000, 1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->MinTime(4.0);
+BENCHMARK(FrontEndPortraitCrowd)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

@@ -10,21 +10,16 @@ namespace {
 pf::Vec3 middleOf(const FigureLook& f) { return f.root.transformPoint({0, 0.9f, 0}); }
 
 std::uint32_t shade(float c) { return std::uint32_t(std::clamp(c, 0.f, 1.f) * 31.f + 0.5f); }
-std::uint32_t colourKey(pf::Color c) { return 1u << 15 | shade(c.r) | shade(c.g) << 5 | shade(c.b) << 10; }
+// A colour in 15 bits, five a channel.
+std::uint32_t colourKey(pf::Color c) { return shade(c.r) | shade(c.g) << 5 | shade(c.b) << 10; }
+constexpr std::size_t kColourKeys = 1 << 15;
 
-// Open addressing in a table of a power-of-two size, where 0 marks a free slot: the slot that
-// holds `key` (never 0), or the free one where it goes.
-template <class Slot, class Key, class KeyOf>
-Slot& slotFor(std::vector<Slot>& table, Key key, KeyOf keyOf) {
+// Open addressing in a table of a power-of-two size with room to spare, where 0 marks a free
+// slot: the slot that holds `key` (never 0), or the free one where it goes.
+std::uint64_t& slotFor(std::vector<std::uint64_t>& table, std::uint64_t key) {
     const std::size_t mask = table.size() - 1;
-    for (std::size_t i = (std::uint64_t(key) * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask)
-        if (keyOf(table[i]) == key || keyOf(table[i]) == 0) return table[i];
-}
-
-std::size_t tableSizeFor(std::size_t entries) {
-    std::size_t slots = 64;
-    while (slots < 2 * entries) slots *= 2;
-    return slots;
+    for (std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask)
+        if (table[i] == key || table[i] == 0) return table[i];
 }
 
 }  // namespace
@@ -50,12 +45,11 @@ void FigureDetail::startFrame(const std::vector<FigureLook>& figures, const Mat4
     };
     fullDepth_ = nth(fullFigures);
     simpleDepth_ = std::max(nth(std::min(fullFigures + blendFigures, depths_.size() - 1)), fullDepth_);
-    taken_.assign(tableSizeFor(figures.size()), 0);
-    looks_.assign(tableSizeFor(figures.size()), {0, 0});
-    for (const FigureLook& f : figures) {
-        auto& slot = slotFor(looks_, colourKey(f.body), [](const auto& s) { return s.first; });
-        slot = {colourKey(f.body), slot.second + 1};
-    }
+    std::size_t slots = 64;
+    while (slots < 2 * figures.size()) slots *= 2;
+    taken_.assign(slots, 0);
+    ofColour_.assign(kColourKeys, 0);
+    for (const FigureLook& f : figures) ++ofColour_[colourKey(f.body)];
 }
 
 float FigureDetail::farness(const FigureLook& f) {
@@ -63,7 +57,7 @@ float FigureDetail::farness(const FigureLook& f) {
     if (depth < fullDepth_) return 0;
     // A colour's figures ease in as their number grows past the crowd's least, so that the
     // one more who joins, or the one less, changes little.
-    const float ofItsColour = float(slotFor(looks_, colourKey(f.body), [](const auto& s) { return s.first; }).second);
+    const float ofItsColour = float(ofColour_[colourKey(f.body)]);
     const float least = float(std::max<std::size_t>(crowdAtLeast, 1));
     const float crowd = std::clamp((ofItsColour - least) / least, 0.f, 1.f);
     const float t = crowd * (depth < simpleDepth_ ? (depth - fullDepth_) / (simpleDepth_ - fullDepth_) : 1.f);
@@ -89,7 +83,7 @@ bool FigureDetail::coveredByNearer(const FigureLook& f) {
     const auto cell = [this](float v) { return Bits(std::int64_t(std::floor(v / thinPixels)) & 0x7FFF); };
     const Bits key = 1 | cell(x / w * halfWidth_) << 1 | cell(y / w * halfHeight_) << 16 | Bits(pixels + 0.5f) << 31 |
                      Bits(int(facing * 8 + 0.5f) & 7) << 41 | Bits(f.pose) << 44 | Bits(colourKey(f.body)) << 48;
-    Bits& slot = slotFor(taken_, key, [](Bits s) { return s; });
+    Bits& slot = slotFor(taken_, key);
     if (slot == key) return true;
     slot = key;
     return false;

@@ -1,20 +1,18 @@
 #pragma once
 // How much of a figure is drawn. A frame draws its nearest `fullFigures` in full, all six parts
 // in the pose each plays; beyond them, over the depth of the next `blendFigures`, the limbs ease
-// towards one rest pose shared by all far figures: arms hanging and thinning to nothing, legs
-// closing into one. Past that band the rest pose has exactly the silhouette of three parts
-// (torso, legs, head), and three
-// are drawn: at the switch the picture does not change, so nothing pops. The body keeps its
-// own turn and lift throughout (a plank still lies, a faller still leans). Crowds of a few
-// thousand are drawn whole; only larger ones, whose far rings are a few pixels a figure deep,
-// are drawn simpler. Depth is along the view, as the figures are ordered.
+// into one pose shared by all far figures (each pose at one moment of its animation) while the
+// arms thin away. Past that band a figure is drawn as what the band's end shows, four parts
+// (torso, two legs, head): at the switch the picture does not change, so nothing pops. The body
+// keeps its own turn and lift throughout (a plank still lies, a faller still leans). Crowds of a
+// couple of thousand are drawn whole; only larger ones are drawn simpler. Depth is along the
+// view, as the figures are ordered.
 //
 // A far figure that lands within `thinPixels` of a nearer far one, as tall, facing the same way
 // in the same pose and colour, is left out: behind that one it would add a sliver narrower than
 // that. A crowd of thousands stands many deep on its outer rings, and most far figures are such.
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "app/desktop/figure_look.h"
@@ -35,8 +33,8 @@ public:
     // Before a frame's figures (nearest first, as they are drawn): how they are seen.
     void startFrame(const std::vector<FigureLook>& figures, const Mat4& viewProj, pf::Vec3 eye, pf::Vec3 ahead,
                     int width, int height);
-    // 0 in full, 1 at the three parts' rest pose, between in the blend; below 0 when the figure
-    // is left out.
+    // 0 in full, 1 in the far figures' four parts, between in the blend; below 0 when the
+    // figure is left out.
     float farness(const FigureLook& figure);
 
 private:
@@ -47,8 +45,8 @@ private:
     pf::Vec3 eye_, ahead_;
     float fullDepth_ = 0, simpleDepth_ = 0, halfWidth_ = 1, halfHeight_ = 1;
     std::vector<float> depths_;
-    std::vector<std::uint64_t> taken_;                          // the thinned figures' cells
-    std::vector<std::pair<std::uint32_t, std::size_t>> looks_;  // figures in view by colour
+    std::vector<std::uint64_t> taken_;       // the thinned figures' cells
+    std::vector<std::uint32_t> ofColour_;  // figures in view, by colour
 };
 
 }  // namespace app::gfx

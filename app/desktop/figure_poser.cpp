@@ -137,9 +137,9 @@ void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts, float fa
     const float t = std::clamp(farness, 0.f, 1.f), keep = 1 - t;
     if (t > 0) {
         const Joints shared = jointsFor(f.pose, kSharedMoment);
-        for (auto limb : {&Joints::leftArm, &Joints::rightArm, &Joints::leftLeg, &Joints::rightLeg, &Joints::armSpread,
-                          &Joints::legSpread})
-            j.*limb = j.*limb * keep + shared.*limb * t;
+        for (auto joint : {&Joints::leftArm, &Joints::rightArm, &Joints::leftLeg, &Joints::rightLeg,
+                           &Joints::armSpread, &Joints::legSpread})
+            j.*joint = j.*joint * keep + shared.*joint * t;
     }
     // The body turns about its hips, so that lying poses stay on the ground.
     const pf::Quat bodyTurn = pf::Quat::axisAngle({0, 1, 0}, j.yaw) * pf::Quat::axisAngle({0, 0, 1}, j.roll) *
