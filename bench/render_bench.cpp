@@ -9,7 +9,8 @@
 // ratio of their median frames: on a shared machine both then meet the same neighbours, where two
 // separate runs can be a third apart. It also gives the CPU time of llvmpipe's threads and of
 // the rest per frame (median). FrontEndFrameRateRatio compares them as the game loop draws, frame
-// after frame. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
+// after frame. FrontEndPortraitCrowd draws 10,000 followers in the play window, far ones simpler
+// and, in turns, all in full. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
 // a PNG there, to see what was measured.
 #include <benchmark/benchmark.h>
 
@@ -33,8 +34,8 @@
 #include "app/desktop/png_file.h"
 #include "app/session.h"
 #include "game/core/queen_handler.h"
-#include "platform/camera/virtual_camera.h"
 #include "game/core/z_mover.h"
+#include "platform/camera/virtual_camera.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ bool growCrowd(app::Session& session, int count) {
 
 // In play the rings of thousands reach past the gameplay camera and half of them are behind it.
 // To see the whole crowd, the camera keeps its direction and its widened lens and moves back
-// along its offset, a quarter of it at a time, until every figure is in view. The factor used.
+// along its offset, a quarter of it at a time, until every figure is in view. The factor used;
+// 0 when the Sandbox has no gameplay camera.
 float pullCameraBackUntilAllInView(app::FrontEnd& front, app::Session& session, int figures, int width, int height) {
     pf::SceneObject* queenObject = session.engine().world.findPath("/Rig/Queen");
     auto* queen = queenObject ? queenObject->get<game::QueenHandler>() : nullptr;
@@ -270,8 +272,12 @@ void FrontEndPortraitCrowd(benchmark::State& state) {
     if (!scene) return;
     if (state.range(1) != 0) {
         const int figures = int(state.range(0)) + 1;  // the queen too
-        state.counters["cameraBack"] =
-            pullCameraBackUntilAllInView(scene->front, scene->session, figures, scene->width, scene->height);
+        const float back = pullCameraBackUntilAllInView(scene->front, scene->session, figures, scene->width, scene->height);
+        if (back == 0) {
+            state.SkipWithError("the Sandbox's queen has no gameplay camera");
+            return;
+        }
+        state.counters["cameraBack"] = back;
     }
     app::gfx::FigureDetail& detail = scene->front.renderer().figureDetail();
     std::vector<double> simpler, full, rasterCpu, mainCpu;
