@@ -9,7 +9,7 @@ namespace {
 
 pf::Vec3 middleOf(const FigureLook& f) { return f.root.transformPoint({0, 0.9f, 0}); }
 
-std::uint32_t shade(float c) { return std::uint32_t(std::clamp(c, 0.f, 1.f) * 31.f + 0.5f); }
+std::uint32_t shade(float c) { return c > 0 ? std::uint32_t(std::min(c, 1.f) * 31.f + 0.5f) : 0; }  // NaN: 0
 // A colour in 15 bits, five a channel.
 std::uint32_t colourKey(pf::Color c) { return shade(c.r) | shade(c.g) << 5 | shade(c.b) << 10; }
 constexpr std::size_t kColourKeys = 1 << 15;
@@ -38,7 +38,10 @@ void FigureDetail::startFrame(const std::vector<FigureLook>& figures, const Mat4
     // The switch lies at the depth of the first figure not drawn in full, the band's end at the
     // depth of the last one blended: both move smoothly as the figures do.
     depths_.clear();
-    for (const FigureLook& f : figures) depths_.push_back(depthOf(f));
+    for (const FigureLook& f : figures) {
+        const float depth = depthOf(f);
+        depths_.push_back(std::isnan(depth) ? std::numeric_limits<float>::infinity() : depth);  // NaN has no order
+    }
     const auto nth = [this](std::size_t n) {
         std::nth_element(depths_.begin(), depths_.begin() + std::ptrdiff_t(n), depths_.end());
         return depths_[n];
@@ -75,12 +78,15 @@ bool FigureDetail::coveredByNearer(const FigureLook& f) {
     const float x = m.at(0, 0) * middle.x + m.at(0, 1) * middle.y + m.at(0, 2) * middle.z + m.at(0, 3);
     const float y = m.at(1, 0) * middle.x + m.at(1, 1) * middle.y + m.at(1, 2) * middle.z + m.at(1, 3);
     const float w = m.at(3, 0) * middle.x + m.at(3, 1) * middle.y + m.at(3, 2) * middle.z + m.at(3, 3);
-    if (w <= 1e-4f) return false;
+    if (!(w > 1e-4f) || !std::isfinite(x) || !std::isfinite(y)) return false;
     const float height = pf::length(pf::Vec3{f.root.at(0, 1), f.root.at(1, 1), f.root.at(2, 1)});
     const float pixels = std::min(1.8f * height * m.at(1, 1) * halfHeight_ / w, 1023.f);
     const float facing = std::atan2(f.root.at(0, 2), f.root.at(2, 2)) / (2 * pf::kPi) + 1;  // turns, above 0
+    if (!(pixels >= 0) || !std::isfinite(facing)) return false;
     using Bits = std::uint64_t;
-    const auto cell = [this](float v) { return Bits(std::int64_t(std::floor(v / thinPixels)) & 0x7FFF); };
+    const auto cell = [this](float v) {
+        return Bits(std::int64_t(std::floor(std::clamp(v / thinPixels, -1e9f, 1e9f))) & 0x7FFF);
+    };
     const Bits key = 1 | cell(x / w * halfWidth_) << 1 | cell(y / w * halfHeight_) << 16 | Bits(pixels + 0.5f) << 31 |
                      Bits(int(facing * 8 + 0.5f) & 7) << 41 | Bits(f.pose) << 44 | Bits(colourKey(f.body)) << 48;
     Bits& slot = slotFor(taken_, key);
