@@ -48,6 +48,9 @@ void FigureDetail::startFrame(const std::vector<FigureLook>& figures, const Mat4
     };
     fullDepth_ = nth(fullFigures);
     simpleDepth_ = std::max(nth(std::min(fullFigures + blendFigures, depths_.size() - 1)), fullDepth_);
+    // Until the band is full the far figures are only partly eased, so that the figure who
+    // makes the crowd one more than is drawn in full changes little.
+    engaged_ = std::min(float(figures.size() - fullFigures) / float(std::max<std::size_t>(blendFigures, 1)), 1.f);
     std::size_t slots = 64;
     while (slots < 2 * figures.size()) slots *= 2;
     taken_.assign(slots, 0);
@@ -63,7 +66,7 @@ float FigureDetail::farness(const FigureLook& f) {
     const float ofItsColour = float(ofColour_[colourKey(f.body)]);
     const float least = float(std::max<std::size_t>(crowdAtLeast, 1));
     const float crowd = std::clamp((ofItsColour - least) / least, 0.f, 1.f);
-    const float t = crowd * (depth < simpleDepth_ ? (depth - fullDepth_) / (simpleDepth_ - fullDepth_) : 1.f);
+    const float t = engaged_ * crowd * (depth < simpleDepth_ ? (depth - fullDepth_) / (simpleDepth_ - fullDepth_) : 1.f);
     if (t < 1) return t;
     return coveredByNearer(f) ? -1.f : 1.f;
 }

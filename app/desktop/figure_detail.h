@@ -43,7 +43,7 @@ private:
 
     Mat4 viewProj_;
     pf::Vec3 eye_, ahead_;
-    float fullDepth_ = 0, simpleDepth_ = 0, halfWidth_ = 1, halfHeight_ = 1;
+    float fullDepth_ = 0, simpleDepth_ = 0, engaged_ = 0, halfWidth_ = 1, halfHeight_ = 1;
     std::vector<float> depths_;
     std::vector<std::uint64_t> taken_;       // the thinned figures' cells
     std::vector<std::uint32_t> ofColour_;  // figures in view, by colour
