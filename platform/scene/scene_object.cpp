@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -123,15 +124,37 @@ void SceneObject::markDirty() {
     childrenDirty_ = true;
 }
 
-void SceneObject::refresh() const {
-    if (!dirty_) return;
+namespace {
+
+// Exactly (1, +0, +0, +0) and (1, 1, 1): what the general formulas then work out is known.
+bool isIdentity(const Quat& q) { return sameBits(q.w, 1) && sameBits(q.x, 0) && sameBits(q.y, 0) && sameBits(q.z, 0); }
+bool isUnit(Vec3 s) { return sameBits(s.x, 1) && sameBits(s.y, 1) && sameBits(s.z, 1); }
+
+// Turning a point by the identity (or its inverse) with the general formula gives the point
+// back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
+// cannot change a sign or make a NaN. For those points the shortcut below is exact.
+bool keptByIdentity(float v) { return std::isfinite(v) && !(v == 0 && std::signbit(v)); }
+bool keptByIdentity(Vec3 v) { return keptByIdentity(v.x) && keptByIdentity(v.y) && keptByIdentity(v.z); }
+
+}  // namespace
+
+void SceneObject::refreshNow() const {
     if (parent_) {
         parent_->refresh();
-        worldRot_ = parent_->worldRot_ * localRot_;
-        worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
+        if (parent_->plainWorld_ && isIdentity(localRot_) && isUnit(localScale_) && keptByIdentity(localPos_)) {
+            // What the general case below works out for these values, without the products.
+            worldRot_ = localRot_;
+            worldPos_ = parent_->worldPos_ + localPos_;
+            plainWorld_ = true;
+        } else {
+            worldRot_ = parent_->worldRot_ * localRot_;
+            worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
+            plainWorld_ = parent_->plainWorld_ && isIdentity(localRot_) && isUnit(localScale_);
+        }
     } else {
         worldRot_ = localRot_;
         worldPos_ = localPos_;
+        plainWorld_ = isIdentity(localRot_) && isUnit(localScale_);
     }
     dirty_ = false;
     if (parent_) parent_->childrenDirty_ = false;
@@ -140,6 +163,7 @@ void SceneObject::refresh() const {
 // Not cached: scales rarely change and are read far less often than positions, and a crowd
 // of thousands keeps twelve bytes an object fewer.
 Vec3 SceneObject::worldScale() const {
+    if (!dirty_ && plainWorld_) return Vec3::one();
     Vec3 s = localScale_;
     for (const SceneObject* p = parent_; p; p = p->parent_) s = scaleEach(p->localScale_, s);
     return s;
@@ -163,6 +187,7 @@ void SceneObject::setLocalScale(Vec3 s) {
 Vec3 SceneObject::toLocal(Vec3 w) const {
     // The point in this object's frame (scale included).
     refresh();
+    if (plainWorld_ && keptByIdentity(w - worldPos_)) return w - worldPos_;
     Vec3 d = worldRot_.inverse() * (w - worldPos_);
     const Vec3 s = worldScale();
     // d / 1 is d exactly, and most objects are not scaled: a division is slow.
@@ -172,6 +197,7 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
 
 Vec3 SceneObject::toWorld(Vec3 l) const {
     refresh();
+    if (plainWorld_ && keptByIdentity(l)) return worldPos_ + l;
     return worldPos_ + worldRot_ * scaleEach(worldScale(), l);
 }
 

@@ -87,10 +87,22 @@ public:
     void setLocalScale(Vec3 s);
 
     // ---- world transform ----
-    Vec3 position() const { refresh(); return worldPos_; }
-    Quat rotation() const { refresh(); return worldRot_; }
+    Vec3 position() const {
+        if (dirty_) refresh();
+        return worldPos_;
+    }
+    Quat rotation() const {
+        if (dirty_) refresh();
+        return worldRot_;
+    }
     Vec3 euler() const { return rotation().eulerAngles(); }
     Vec3 worldScale() const;
+    // Not turned and not scaled in the world, as of the last time the world transform was
+    // worked out: most of a crowd, whose transforms then cost a few additions.
+    bool plainInWorld() const {
+        refresh();
+        return plainWorld_;
+    }
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setEuler(Vec3 deg) { setRotation(Quat::euler(deg)); }
@@ -138,7 +150,10 @@ private:
     }
     SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
 
-    void refresh() const;
+    void refresh() const {
+        if (dirty_) refreshNow();
+    }
+    void refreshNow() const;
     void markDirty();
     void updateActiveInHierarchy(bool parentActive);
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
@@ -156,6 +171,7 @@ private:
     bool keptAcrossLoads_ : 1 = false;
     mutable bool dirty_ : 1 = false;
     mutable bool childrenDirty_ : 1 = false;  // every child is dirty (none read since marked)
+    mutable bool plainWorld_ : 1 = false;     // see plainInWorld(); good while not dirty
     Name name_;
     SceneObject* parent_ = nullptr;
     mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
