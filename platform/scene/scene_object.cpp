@@ -1,7 +1,8 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -92,6 +93,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->worldScale() : Vec3::one();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
         localRot_ = parent_ ? (parent_->rotation().inverse() * wr).normalized() : wr;
+        noteLocalTurn();
         markDirty();
         setPosition(wp);
     } else {
@@ -127,21 +129,26 @@ void SceneObject::markDirty() {
 namespace {
 
 // Exactly (1, +0, +0, +0) and (1, 1, 1): what the general formulas then work out is known.
-bool isIdentity(const Quat& q) { return sameBits(q.w, 1) && sameBits(q.x, 0) && sameBits(q.y, 0) && sameBits(q.z, 0); }
-bool isUnit(Vec3 s) { return sameBits(s.x, 1) && sameBits(s.y, 1) && sameBits(s.z, 1); }
+bool isIdentity(const Quat& q) { return (int(sameBits(q.w, 1)) & int(sameBits(Vec3{q.x, q.y, q.z}, Vec3{}))) != 0; }
+bool isUnit(Vec3 s) { return sameBits(s, Vec3::one()); }
 
 // Turning a point by the identity (or its inverse) with the general formula gives the point
 // back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
 // cannot change a sign or make a NaN. For those points the shortcut below is exact.
-bool keptByIdentity(float v) { return std::isfinite(v) && !(v == 0 && std::signbit(v)); }
-bool keptByIdentity(Vec3 v) { return keptByIdentity(v.x) && keptByIdentity(v.y) && keptByIdentity(v.z); }
+// On the bits, without branches: all ones in the exponent is an infinity or a NaN.
+inline int keptByIdentity(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return int((b & 0x7f800000u) != 0x7f800000u) & int(b != 0x80000000u);
+}
+inline bool keptByIdentity(Vec3 v) { return (keptByIdentity(v.x) & keptByIdentity(v.y) & keptByIdentity(v.z)) != 0; }
 
 }  // namespace
 
 void SceneObject::refreshNow() const {
     if (parent_) {
         parent_->refresh();
-        if (parent_->plainWorld_ && isIdentity(localRot_) && isUnit(localScale_) && keptByIdentity(localPos_)) {
+        if (parent_->plainWorld_ & localUnturned_ & localPositionPlain_) {
             // What the general case below works out for these values, without the products.
             worldRot_ = localRot_;
             worldPos_ = parent_->worldPos_ + localPos_;
@@ -149,12 +156,12 @@ void SceneObject::refreshNow() const {
         } else {
             worldRot_ = parent_->worldRot_ * localRot_;
             worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
-            plainWorld_ = parent_->plainWorld_ && isIdentity(localRot_) && isUnit(localScale_);
+            plainWorld_ = parent_->plainWorld_ & localUnturned_;
         }
     } else {
         worldRot_ = localRot_;
         worldPos_ = localPos_;
-        plainWorld_ = isIdentity(localRot_) && isUnit(localScale_);
+        plainWorld_ = localUnturned_;
     }
     dirty_ = false;
     if (parent_) parent_->childrenDirty_ = false;
@@ -169,18 +176,23 @@ Vec3 SceneObject::worldScale() const {
     return s;
 }
 
+void SceneObject::noteLocalTurn() { localUnturned_ = isIdentity(localRot_) && isUnit(localScale_); }
+
 void SceneObject::setLocalPosition(Vec3 p) {
     localPos_ = p;
+    localPositionPlain_ = keptByIdentity(p);
     markDirty();
 }
 
 void SceneObject::setLocalRotation(Quat q) {
     localRot_ = q.normalized();
+    noteLocalTurn();
     markDirty();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
     localScale_ = s;
+    noteLocalTurn();
     markDirty();
 }
 

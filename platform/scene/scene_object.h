@@ -155,6 +155,7 @@ private:
     }
     void refreshNow() const;
     void markDirty();
+    void noteLocalTurn();
     void updateActiveInHierarchy(bool parentActive);
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
     template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
@@ -172,6 +173,10 @@ private:
     mutable bool dirty_ : 1 = false;
     mutable bool childrenDirty_ : 1 = false;  // every child is dirty (none read since marked)
     mutable bool plainWorld_ : 1 = false;     // see plainInWorld(); good while not dirty
+    // Of the local transform, kept by its setters: no turn and a scale of exactly 1; a
+    // position that turning by the identity gives back to the bit (see refreshNow).
+    bool localUnturned_ : 1 = true;
+    bool localPositionPlain_ : 1 = true;
     Name name_;
     SceneObject* parent_ = nullptr;
     mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it

@@ -63,6 +63,8 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     o.localPos_ = src.localPos_;
     o.localRot_ = src.localRot_;
     o.localScale_ = src.localScale_;
+    o.localUnturned_ = src.localUnturned_;
+    o.localPositionPlain_ = src.localPositionPlain_;
     o.dirty_ = true;
     o.parent_ = parent;
     o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
