@@ -170,8 +170,9 @@ void Physics::deliver(const ContactEvent& e) {
     }
     s.listeners.clear();
     s.listenerOthers.clear();
-    if (!e.triggerGone && e.trigger->live()) collectListeners(*e.trigger, *e.other);
-    if (!e.otherGone && e.other->live()) collectListeners(*e.other, *e.trigger);
+    const std::uint8_t hook = e.begin ? HookContactBegin : HookContactEnd;
+    if (!e.triggerGone && e.trigger->live()) collectListeners(*e.trigger, *e.other, hook);
+    if (!e.otherGone && e.other->live()) collectListeners(*e.other, *e.trigger, hook);
     for (std::size_t i = 0; i < s.listeners.size(); ++i) {
         Component* c = s.listeners[i];
         BoxVolume* other = s.listenerOthers[i];
@@ -183,11 +184,11 @@ void Physics::deliver(const ContactEvent& e) {
     }
 }
 
-void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
+void Physics::collectListeners(BoxVolume& side, BoxVolume& other, std::uint8_t hook) {
     PhysicsState& s = *state_;
     auto collect = [&](const SceneObject& o) {
         for (const auto& c : o.components())
-            if (c->type().hooks & HookContact) {
+            if (c->type().hooks & hook) {
                 s.listeners.push_back(c.get());
                 s.listenerOthers.push_back(&other);
             }

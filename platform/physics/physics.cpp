@@ -121,6 +121,13 @@ void Physics::step(float dt) {
 }
 
 namespace {
+// The common case of cachedBodyOf inline: a box moving with a body on its own object.
+RigidBody* bodyOfSlot(BoxSlot& slot, std::uint32_t bodiesVersion) {
+    if (slot.bodiesVersion == bodiesVersion && slot.body && &slot.body->object() == &slot.box->object())
+        return slot.body;
+    return cachedBodyOf(slot, bodiesVersion);
+}
+
 // True when the bounds had to be worked out again.
 bool refreshBounds(BoxSlot& slot, const BoxVolume& box) {
     const SceneObject& o = box.object();
@@ -161,7 +168,7 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         else slot.wanted = ListNone;
         return;
     }
-    slot.body = cachedBodyOf(slot, state_->bodiesVersion);
+    slot.body = bodyOfSlot(slot, state_->bodiesVersion);
     slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
     // A sleeping body's solid box stands like one without a body until the body wakes.
     const bool asleep = slot.body && !slot.body->isKinematic && slot.body->isSleeping();
