@@ -121,7 +121,16 @@ void SceneObject::markDirty() {
     const std::size_t n = children_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n && !asleep(children_[i + kAhead])) __builtin_prefetch(children_[i + kAhead], 1);
-        if (!asleep(children_[i])) children_[i]->markDirty();
+        SceneObject* ch = children_[i];
+        // A clean child whose own children are all dirty still (a follower nobody draws) is
+        // marked here, without the call: a crowd group marks thousands of them each step.
+        if (asleep(ch) || ch->dirty_) continue;
+        if (ch->childrenDirty_) {
+            ch->dirty_ = true;
+            ++ch->transformVersion_;
+        } else {
+            ch->markDirty();
+        }
     }
     childrenDirty_ = true;
 }
