@@ -111,7 +111,7 @@ void Physics::step(float dt) {
     integrateBodies(dt);
     s.staticMoved = false;
     gatherBoxes();
-    s.broad.refresh(s.boxes, s.staticMoved);
+    s.broad.rebuild(s.boxes, s.staticMoved);
     // Only now can no sweep entry still name a freed slot.
     s.freeBoxSlots.insert(s.freeBoxSlots.end(), s.retiredBoxSlots.begin(), s.retiredBoxSlots.end());
     s.retiredBoxSlots.clear();
@@ -153,6 +153,7 @@ void Physics::gatherBoxes() {
             if (i + kObjectAhead < n && block[i + kObjectAhead].box)
                 __builtin_prefetch(&block[i + kObjectAhead].box->object());
             gather(block[i], first + std::uint32_t(i));
+            state_->broad.note(block[i], first + std::uint32_t(i));
         }
     });
 }
