@@ -14,6 +14,9 @@ SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
 
 SceneObject::~SceneObject() = default;
 
+// A crowd has tens of thousands of objects: the flags and the hooks fill the padding.
+static_assert(sizeof(SceneObject) <= 128);
+
 // ---- activation ----
 
 void SceneObject::setActive(bool on) {
@@ -241,6 +244,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType
     raw->object_ = this;
     const std::uint16_t known = type.index.load(std::memory_order_acquire);
     raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
+    componentHooks_ |= type.hooks;
     components_.push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;

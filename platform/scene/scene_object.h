@@ -134,6 +134,9 @@ public:
     Component* findComponent(const ComponentType& type) const;
     // Of exactly that type, not a subclass: a pointer comparison, for scans over whole worlds.
     Component* findExactly(const ComponentType& type) const;
+    // Every hook (component_type.h) that some component of this object has or had: the
+    // physics skips the lists of objects where no component listens for a contact.
+    std::uint8_t componentHooks() const { return componentHooks_; }
     template <class T> T* getExactly() const { return static_cast<T*>(findExactly(ComponentType::of<T>())); }
 
 private:
@@ -177,6 +180,7 @@ private:
     // position that turning by the identity gives back to the bit (see refreshNow).
     bool localUnturned_ : 1 = true;
     bool localPositionPlain_ : 1 = true;
+    std::uint8_t componentHooks_ = 0;  // only ever gains bits: a superset is safe
     Name name_;
     SceneObject* parent_ = nullptr;
     mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
