@@ -9,17 +9,20 @@
 namespace game {
 
 void CrowdController::onContactBegin(pf::BoxVolume& other) {
+    // Interned once: a big crowd passes hundreds of triggers a step.
+    static const pf::Name kRewardBox("RewardBox"), kMoveMid("MoveMid"), kBridgeOut("BridgeOut"),
+        kDiamond("Diamond"), kRedGateBridge("RedGateBridge");
     pf::SceneObject& hit = other.object();
-    const std::string& tag = hit.tag();
-    if (tag == "RewardBox")
+    const pf::Name tag = hit.tagId();
+    if (tag == kRewardBox)
         onRewardBox(hit);
-    else if (tag == "MoveMid")
+    else if (tag == kMoveMid)
         return;
-    else if (tag == "BridgeOut")
+    else if (tag == kBridgeOut)
         endBridgeFunnel();
-    else if (tag == "Diamond")
+    else if (tag == kDiamond)
         onDiamond(hit);
-    else if (tag == "RedGateBridge")
+    else if (tag == kRedGateBridge)
         onRedGate(hit);
 }
 

@@ -16,9 +16,8 @@ void BoxVolume::onDestroyed() { engine().physics.remove(this); }
 
 RigidBody* BoxVolume::body() const { return bodyOf(*this); }
 
-void BoxVolume::bounds(Vec3& lo, Vec3& hi) const {
+void BoxVolume::turnedBounds(Vec3 pos, Vec3& lo, Vec3& hi) const {
     const SceneObject& o = object();
-    const Vec3 pos = o.position();
     const Quat q = o.rotation();
     const Vec3 s = o.worldScale();
     const Vec3 h{std::fabs(s.x * size.x) * 0.5f, std::fabs(s.y * size.y) * 0.5f, std::fabs(s.z * size.z) * 0.5f};

@@ -2,9 +2,12 @@
 // A box-shaped volume of an object: centre and size in the object's own frame. Solid boxes
 // stop dynamic bodies (when their layers meet); triggers only report contacts. A rotated box
 // collides by its bounds.
+#include <cmath>
+
 #include "platform/math/vec.h"
 #include "platform/physics/collision_layers.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 
 namespace pf {
 
@@ -28,11 +31,23 @@ public:
     // The rigid body this box moves with: on its own object or the nearest ancestor's.
     RigidBody* body() const;
     // World-space bounds (from the object's world transform, rotated boxes enclosed).
-    void bounds(Vec3& lo, Vec3& hi) const;
+    void bounds(Vec3& lo, Vec3& hi) const {
+        const SceneObject& o = object();
+        const Vec3 pos = o.position();
+        if (!o.plainInWorld()) return turnedBounds(pos, lo, hi);
+        // What turnedBounds works out for a world scale of exactly 1 and no turn, inline:
+        // the physics asks for the bounds of every moving box each step.
+        const Vec3 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
+        lo = pos + center - h;
+        hi = pos + center + h;
+    }
 
     // The physics world's slot, UINT32_MAX when none: a box holds one only while it can take
     // part (enabled, on an active object), so the idle boxes of a big crowd cost no slot.
     std::uint32_t physicsIndex = UINT32_MAX;
+
+private:
+    void turnedBounds(Vec3 pos, Vec3& lo, Vec3& hi) const;
 };
 
 }  // namespace pf

@@ -18,19 +18,7 @@ SweepEntry entryOf(const BoxSlot& s, std::uint32_t slot) {
 
 }  // namespace
 
-std::uint8_t BroadPhase::listFor(const BoxSlot& s) {
-    if (s.wanted == ListNone) return ListNone;
-    return std::uint8_t(2 * s.wanted + (s.hi.z - s.lo.z > kLongZ ? 1 : 0));
-}
-
-void BroadPhase::refresh(BoxSlots& slots, bool staticMoved) {
-    slots.forEach([this](BoxSlot& s, std::uint32_t i) {
-        const std::uint8_t list = listFor(s);
-        if (list == s.listed) return;
-        if (s.listed != ListNone) lostMember_[s.listed] = true;
-        s.listed = list;
-        if (list != ListNone) arrivals_[list].push_back(i);
-    });
+void BroadPhase::rebuild(BoxSlots& slots, bool staticMoved) {
     for (std::size_t l = 0; l < kLists; ++l) {
         const bool isStatic = l / 2 == ListStaticTriggers || l / 2 == ListStaticSolids;
         if (isStatic && !staticMoved && !lostMember_[l] && arrivals_[l].empty()) continue;

@@ -60,7 +60,16 @@ public:
     // `staticMoved`: some box without a body has new bounds this step. When it is false and
     // no box joined or left them, the static lists stay as they are, so a level's standing
     // triggers and platforms cost nothing here.
-    void refresh(BoxSlots& slots, bool staticMoved = true);
+    // In two halves, so that the physics can note each slot while it gathers it instead of
+    // walking all slots once more: note every slot in order, then rebuild.
+    void note(BoxSlot& s, std::uint32_t index) {
+        const std::uint8_t list = listFor(s);
+        if (list == s.listed) return;
+        if (s.listed != ListNone) lostMember_[s.listed] = true;
+        s.listed = list;
+        if (list != ListNone) arrivals_[list].push_back(index);
+    }
+    void rebuild(BoxSlots& slots, bool staticMoved = true);
 
     // visit(a, b, involvesTrigger) with the two SweepEntry of every overlapping pair of
     // lists that interact; with a trigger, `a` is one (the earlier slot when both are).
@@ -74,7 +83,10 @@ private:
     static constexpr float kLongZ = 4;
     // Each kind has a list of short boxes and one of long boxes.
     static constexpr std::size_t kLists = 2 * kSweepLists;
-    static std::uint8_t listFor(const BoxSlot& s);
+    static std::uint8_t listFor(const BoxSlot& s) {
+        if (s.wanted == ListNone) return ListNone;
+        return std::uint8_t(2 * s.wanted + (s.hi.z - s.lo.z > kLongZ ? 1 : 0));
+    }
 
     static bool overlapXY(const SweepEntry& a, const SweepEntry& b) {
         // One branch instead of four: the outcome is hard to predict.

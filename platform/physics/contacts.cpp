@@ -27,6 +27,18 @@ int readableSides(const PhysicsState& s, std::size_t k, const BoxVolume* (&sides
     return n;
 }
 
+// Of those, the sides whose own components the delivery walks: some listen for this kind of
+// event (a trigger's marker has no listener, nor has a follower for a contact's end).
+int listeningSides(const PhysicsState& s, std::size_t k, const BoxVolume* (&sides)[2]) {
+    const int n = readableSides(s, k, sides);
+    if (n == 0) return 0;
+    const std::uint8_t hook = s.events[k].begin ? HookContactBegin : HookContactEnd;
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (sides[i]->object().componentHooks() & hook) sides[kept++] = sides[i];
+    return kept;
+}
+
 // A sleeping body's boxes stand among the static ones, which are not swept against standing
 // triggers: a contact it had with one when it fell asleep goes on (neither has moved) while
 // both boxes still take part. Against anything that moves, the sweep still decides.
@@ -134,14 +146,15 @@ void Physics::prefetchDelivery(std::size_t cursor) {
         prefetchLines(&sides[i]->object(), sizeof(SceneObject));
         if (sides[i]->physicsIndex < s.boxes.size()) prefetchLines(&s.boxes[sides[i]->physicsIndex], sizeof(BoxSlot));
     }
-    for (int i = 0, n = readableSides(s, cursor + kListAhead, sides); i < n; ++i) {
-        const auto list = sides[i]->object().components();
-        if (!list.empty()) prefetchLines(list.data(), list.size_bytes());
+    for (int i = 0, n = readableSides(s, cursor + kListAhead, sides); i < n; ++i)
         if (sides[i]->physicsIndex < s.boxes.size())
             if (const RigidBody* body = s.boxes[sides[i]->physicsIndex].body) prefetchLines(body, sizeof(RigidBody));
+    for (int i = 0, n = listeningSides(s, cursor + kListAhead, sides); i < n; ++i) {
+        const auto list = sides[i]->object().components();
+        if (!list.empty()) prefetchLines(list.data(), list.size_bytes());
     }
     // What collectListeners reads of each component: the type, and for a listener its flags.
-    for (int i = 0, n = readableSides(s, cursor + kComponentAhead, sides); i < n; ++i)
+    for (int i = 0, n = listeningSides(s, cursor + kComponentAhead, sides); i < n; ++i)
         for (const auto& c : sides[i]->object().components()) prefetchLines(c.get(), sizeof(Component));
 }
 
@@ -170,8 +183,9 @@ void Physics::deliver(const ContactEvent& e) {
     }
     s.listeners.clear();
     s.listenerOthers.clear();
-    if (!e.triggerGone && e.trigger->live()) collectListeners(*e.trigger, *e.other);
-    if (!e.otherGone && e.other->live()) collectListeners(*e.other, *e.trigger);
+    const std::uint8_t hook = e.begin ? HookContactBegin : HookContactEnd;
+    if (!e.triggerGone && e.trigger->live()) collectListeners(*e.trigger, *e.other, hook);
+    if (!e.otherGone && e.other->live()) collectListeners(*e.other, *e.trigger, hook);
     for (std::size_t i = 0; i < s.listeners.size(); ++i) {
         Component* c = s.listeners[i];
         BoxVolume* other = s.listenerOthers[i];
@@ -183,11 +197,12 @@ void Physics::deliver(const ContactEvent& e) {
     }
 }
 
-void Physics::collectListeners(BoxVolume& side, BoxVolume& other) {
+void Physics::collectListeners(BoxVolume& side, BoxVolume& other, std::uint8_t hook) {
     PhysicsState& s = *state_;
     auto collect = [&](const SceneObject& o) {
+        if (!(o.componentHooks() & hook)) return;
         for (const auto& c : o.components())
-            if (c->type().hooks & HookContact) {
+            if (c->type().hooks & hook) {
                 s.listeners.push_back(c.get());
                 s.listenerOthers.push_back(&other);
             }

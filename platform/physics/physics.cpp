@@ -111,7 +111,7 @@ void Physics::step(float dt) {
     integrateBodies(dt);
     s.staticMoved = false;
     gatherBoxes();
-    s.broad.refresh(s.boxes, s.staticMoved);
+    s.broad.rebuild(s.boxes, s.staticMoved);
     // Only now can no sweep entry still name a freed slot.
     s.freeBoxSlots.insert(s.freeBoxSlots.end(), s.retiredBoxSlots.begin(), s.retiredBoxSlots.end());
     s.retiredBoxSlots.clear();
@@ -121,6 +121,13 @@ void Physics::step(float dt) {
 }
 
 namespace {
+// The common case of cachedBodyOf inline: a box moving with a body on its own object.
+RigidBody* bodyOfSlot(BoxSlot& slot, std::uint32_t bodiesVersion) {
+    if (slot.bodiesVersion == bodiesVersion && slot.body && &slot.body->object() == &slot.box->object())
+        return slot.body;
+    return cachedBodyOf(slot, bodiesVersion);
+}
+
 // True when the bounds had to be worked out again.
 bool refreshBounds(BoxSlot& slot, const BoxVolume& box) {
     const SceneObject& o = box.object();
@@ -146,6 +153,7 @@ void Physics::gatherBoxes() {
             if (i + kObjectAhead < n && block[i + kObjectAhead].box)
                 __builtin_prefetch(&block[i + kObjectAhead].box->object());
             gather(block[i], first + std::uint32_t(i));
+            state_->broad.note(block[i], first + std::uint32_t(i));
         }
     });
 }
@@ -161,7 +169,7 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         else slot.wanted = ListNone;
         return;
     }
-    slot.body = cachedBodyOf(slot, state_->bodiesVersion);
+    slot.body = bodyOfSlot(slot, state_->bodiesVersion);
     slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
     // A sleeping body's solid box stands like one without a body until the body wakes.
     const bool asleep = slot.body && !slot.body->isKinematic && slot.body->isSleeping();

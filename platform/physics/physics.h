@@ -90,7 +90,7 @@ private:
     void release(std::uint32_t slot);
     void prefetchDelivery(std::size_t cursor);
     void deliver(const ContactEvent& e);
-    void collectListeners(BoxVolume& side, BoxVolume& other);
+    void collectListeners(BoxVolume& side, BoxVolume& other, std::uint8_t hook);
 
     PhysicsState* state_;
     std::vector<Contact> begun_, ended_;

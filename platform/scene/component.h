@@ -93,9 +93,11 @@ template <class T> ComponentType& ComponentType::of() {
         t->name = T::kTypeName;
         if constexpr (!std::is_same_v<decltype(&T::onFrame), void (Component::*)()>) t->hooks |= HookFrame;
         if constexpr (!std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>) t->hooks |= HookPhysics;
-        if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(BoxVolume&)> ||
-                      !std::is_same_v<decltype(&T::onContactEnd), void (Component::*)(BoxVolume&)>)
-            t->hooks |= HookContact;
+        // Apart: most listeners only care when a contact begins, and ends are as many.
+        if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(BoxVolume&)>)
+            t->hooks |= HookContactBegin;
+        if constexpr (!std::is_same_v<decltype(&T::onContactEnd), void (Component::*)(BoxVolume&)>)
+            t->hooks |= HookContactEnd;
         if constexpr (!std::is_same_v<decltype(&T::onWoken), void (Component::*)()>) t->hooks |= HookWoken;
         if constexpr (!std::is_same_v<decltype(&T::onCreated), void (Component::*)()>) t->hooks |= HookCreated;
         if constexpr (std::is_default_constructible_v<T>)

@@ -1,6 +1,8 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/world.h"
@@ -11,6 +13,9 @@ SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
     : serial_(static_cast<std::uint32_t>(serial)), worldIndex_(world->index_), name_(name) {}
 
 SceneObject::~SceneObject() = default;
+
+// A crowd has tens of thousands of objects: the flags and the hooks fill the padding.
+static_assert(sizeof(SceneObject) <= 128);
 
 // ---- activation ----
 
@@ -91,6 +96,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->worldScale() : Vec3::one();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
         localRot_ = parent_ ? (parent_->rotation().inverse() * wr).normalized() : wr;
+        noteLocalTurn();
         markDirty();
         setPosition(wp);
     } else {
@@ -118,20 +124,56 @@ void SceneObject::markDirty() {
     const std::size_t n = children_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n && !asleep(children_[i + kAhead])) __builtin_prefetch(children_[i + kAhead], 1);
-        if (!asleep(children_[i])) children_[i]->markDirty();
+        SceneObject* ch = children_[i];
+        // A clean child whose own children are all dirty still (a follower nobody draws) is
+        // marked here, without the call: a crowd group marks thousands of them each step.
+        if (asleep(ch) || ch->dirty_) continue;
+        if (ch->childrenDirty_) {
+            ch->dirty_ = true;
+            ++ch->transformVersion_;
+        } else {
+            ch->markDirty();
+        }
     }
     childrenDirty_ = true;
 }
 
-void SceneObject::refresh() const {
-    if (!dirty_) return;
+namespace {
+
+// Exactly (1, +0, +0, +0) and (1, 1, 1): what the general formulas then work out is known.
+bool isIdentity(const Quat& q) { return (int(sameBits(q.w, 1)) & int(sameBits(Vec3{q.x, q.y, q.z}, Vec3{}))) != 0; }
+bool isUnit(Vec3 s) { return sameBits(s, Vec3::one()); }
+
+// Turning a point by the identity (or its inverse) with the general formula gives the point
+// back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
+// cannot change a sign or make a NaN. For those points the shortcut below is exact.
+// On the bits, without branches: all ones in the exponent is an infinity or a NaN.
+inline int keptByIdentity(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return int((b & 0x7f800000u) != 0x7f800000u) & int(b != 0x80000000u);
+}
+inline bool keptByIdentity(Vec3 v) { return (keptByIdentity(v.x) & keptByIdentity(v.y) & keptByIdentity(v.z)) != 0; }
+
+}  // namespace
+
+void SceneObject::refreshNow() const {
     if (parent_) {
         parent_->refresh();
-        worldRot_ = parent_->worldRot_ * localRot_;
-        worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
+        if (parent_->plainWorld_ & localUnturned_ & localPositionPlain_) {
+            // What the general case below works out for these values, without the products.
+            worldRot_ = localRot_;
+            worldPos_ = parent_->worldPos_ + localPos_;
+            plainWorld_ = true;
+        } else {
+            worldRot_ = parent_->worldRot_ * localRot_;
+            worldPos_ = parent_->worldPos_ + parent_->worldRot_ * scaleEach(parent_->worldScale(), localPos_);
+            plainWorld_ = parent_->plainWorld_ & localUnturned_;
+        }
     } else {
         worldRot_ = localRot_;
         worldPos_ = localPos_;
+        plainWorld_ = localUnturned_;
     }
     dirty_ = false;
     if (parent_) parent_->childrenDirty_ = false;
@@ -140,29 +182,36 @@ void SceneObject::refresh() const {
 // Not cached: scales rarely change and are read far less often than positions, and a crowd
 // of thousands keeps twelve bytes an object fewer.
 Vec3 SceneObject::worldScale() const {
+    if (!dirty_ && plainWorld_) return Vec3::one();
     Vec3 s = localScale_;
     for (const SceneObject* p = parent_; p; p = p->parent_) s = scaleEach(p->localScale_, s);
     return s;
 }
 
+void SceneObject::noteLocalTurn() { localUnturned_ = isIdentity(localRot_) && isUnit(localScale_); }
+
 void SceneObject::setLocalPosition(Vec3 p) {
     localPos_ = p;
+    localPositionPlain_ = keptByIdentity(p);
     markDirty();
 }
 
 void SceneObject::setLocalRotation(Quat q) {
     localRot_ = q.normalized();
+    noteLocalTurn();
     markDirty();
 }
 
 void SceneObject::setLocalScale(Vec3 s) {
     localScale_ = s;
+    noteLocalTurn();
     markDirty();
 }
 
 Vec3 SceneObject::toLocal(Vec3 w) const {
     // The point in this object's frame (scale included).
     refresh();
+    if (plainWorld_ && keptByIdentity(w - worldPos_)) return w - worldPos_;
     Vec3 d = worldRot_.inverse() * (w - worldPos_);
     const Vec3 s = worldScale();
     // d / 1 is d exactly, and most objects are not scaled: a division is slow.
@@ -172,6 +221,7 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
 
 Vec3 SceneObject::toWorld(Vec3 l) const {
     refresh();
+    if (plainWorld_ && keptByIdentity(l)) return worldPos_ + l;
     return worldPos_ + worldRot_ * scaleEach(worldScale(), l);
 }
 
@@ -194,6 +244,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType
     raw->object_ = this;
     const std::uint16_t known = type.index.load(std::memory_order_acquire);
     raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
+    componentHooks_ |= type.hooks;
     components_.push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;

@@ -87,10 +87,22 @@ public:
     void setLocalScale(Vec3 s);
 
     // ---- world transform ----
-    Vec3 position() const { refresh(); return worldPos_; }
-    Quat rotation() const { refresh(); return worldRot_; }
+    Vec3 position() const {
+        if (dirty_) refresh();
+        return worldPos_;
+    }
+    Quat rotation() const {
+        if (dirty_) refresh();
+        return worldRot_;
+    }
     Vec3 euler() const { return rotation().eulerAngles(); }
     Vec3 worldScale() const;
+    // Not turned and not scaled in the world, as of the last time the world transform was
+    // worked out: most of a crowd, whose transforms then cost a few additions.
+    bool plainInWorld() const {
+        refresh();
+        return plainWorld_;
+    }
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setEuler(Vec3 deg) { setRotation(Quat::euler(deg)); }
@@ -122,6 +134,9 @@ public:
     Component* findComponent(const ComponentType& type) const;
     // Of exactly that type, not a subclass: a pointer comparison, for scans over whole worlds.
     Component* findExactly(const ComponentType& type) const;
+    // Every hook (component_type.h) that some component of this object has or had: the
+    // physics skips the lists of objects where no component listens for a contact.
+    std::uint8_t componentHooks() const { return componentHooks_; }
     template <class T> T* getExactly() const { return static_cast<T*>(findExactly(ComponentType::of<T>())); }
 
 private:
@@ -138,8 +153,12 @@ private:
     }
     SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
 
-    void refresh() const;
+    void refresh() const {
+        if (dirty_) refreshNow();
+    }
+    void refreshNow() const;
     void markDirty();
+    void noteLocalTurn();
     void updateActiveInHierarchy(bool parentActive);
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
     template <class T, class F> bool walk(F&& visit, bool includeInactive) const;
@@ -156,6 +175,12 @@ private:
     bool keptAcrossLoads_ : 1 = false;
     mutable bool dirty_ : 1 = false;
     mutable bool childrenDirty_ : 1 = false;  // every child is dirty (none read since marked)
+    mutable bool plainWorld_ : 1 = false;     // see plainInWorld(); good while not dirty
+    // Of the local transform, kept by its setters: no turn and a scale of exactly 1; a
+    // position that turning by the identity gives back to the bit (see refreshNow).
+    bool localUnturned_ : 1 = true;
+    bool localPositionPlain_ : 1 = true;
+    std::uint8_t componentHooks_ = 0;  // only ever gains bits: a superset is safe
     Name name_;
     SceneObject* parent_ = nullptr;
     mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it

@@ -63,6 +63,8 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     o.localPos_ = src.localPos_;
     o.localRot_ = src.localRot_;
     o.localScale_ = src.localScale_;
+    o.localUnturned_ = src.localUnturned_;
+    o.localPositionPlain_ = src.localPositionPlain_;
     o.dirty_ = true;
     o.parent_ = parent;
     o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
@@ -273,7 +275,7 @@ void World::startPending() {
 }
 
 template <bool FrameList>
-void World::runListed(std::vector<Component*>& list, void (Component::*step)()) {
+void World::runListed(std::vector<Component*>& list) {
     // A big crowd's components are scattered over the heap: ask for the next ones (and then
     // their objects) ahead of use, so the loop does not wait on memory at every entry.
     constexpr std::size_t kAhead = 16, kObjectAhead = 8;
@@ -289,17 +291,22 @@ void World::runListed(std::vector<Component*>& list, void (Component::*step)()) 
             else c->physicsListed_ = false;
             continue;
         }
-        list[kept++] = c;
-        if (c->started_) (c->*step)();
+        // Written back only once something has left: most frames nothing does.
+        if (kept != i) list[kept] = c;
+        ++kept;
+        if (c->started_) {
+            if constexpr (FrameList) c->onFrame();
+            else c->onPhysicsStep();
+        }
     }
     // Entries added during the walk sit after n; keep them, in order.
     std::move(list.begin() + static_cast<std::ptrdiff_t>(n), list.end(), list.begin() + static_cast<std::ptrdiff_t>(kept));
     list.resize(kept + (list.size() - n));
 }
 
-void World::runFrameSteps() { runListed<true>(frameList_, &Component::onFrame); }
+void World::runFrameSteps() { runListed<true>(frameList_); }
 
-void World::runPhysicsSteps() { runListed<false>(physicsList_, &Component::onPhysicsStep); }
+void World::runPhysicsSteps() { runListed<false>(physicsList_); }
 
 // ---- destroying ----
 

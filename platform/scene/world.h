@@ -87,7 +87,7 @@ private:
     void queueStart(Component* c);
     void relist(Component* c);  // it may run again: back into the frame and physics lists
     template <bool FrameList>
-    static void runListed(std::vector<Component*>& list, void (Component::*step)());
+    static void runListed(std::vector<Component*>& list);
     void deactivated(SceneObject& obj);
     using CloneMap = std::vector<std::pair<const SceneObject*, SceneObject*>>;
     static constexpr std::size_t kAppend = static_cast<std::size_t>(-1);
