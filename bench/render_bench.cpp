@@ -9,7 +9,8 @@
 // ratio of their median frames: on a shared machine both then meet the same neighbours, where two
 // separate runs can be a third apart. It also gives the CPU time of llvmpipe's threads and of
 // the rest per frame (median). FrontEndFrameRateRatio compares them as the game loop draws, frame
-// after frame. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
+// after frame. FrontEndPortraitCrowd draws 10,000 followers in the play window, far ones simpler
+// and, in turns, all in full. RENDER_BENCH_SHOT=DIR writes each benchmark's last frame as
 // a PNG there, to see what was measured.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,7 @@
 #include "app/session.h"
 #include "game/core/queen_handler.h"
 #include "game/core/z_mover.h"
+#include "platform/camera/virtual_camera.h"
 
 namespace {
 
@@ -77,6 +79,26 @@ bool growCrowd(app::Session& session, int count) {
     for (int i = 0; i < 600 && queen->groupSize < count; ++i) session.step(kFrame);
     for (int i = 0; i < 60; ++i) session.step(kFrame);
     return queen->groupSize == count;
+}
+
+// In play the rings of thousands reach past the gameplay camera and half of them are behind it.
+// To see the whole crowd, the camera keeps its direction and its widened lens and moves back
+// along its offset, a quarter of it at a time, until every figure is in view. The factor used;
+// 0 when the Sandbox has no gameplay camera.
+float pullCameraBackUntilAllInView(app::FrontEnd& front, app::Session& session, int figures, int width, int height) {
+    pf::SceneObject* queenObject = session.engine().world.findPath("/Rig/Queen");
+    auto* queen = queenObject ? queenObject->get<game::QueenHandler>() : nullptr;
+    auto* camera = queen && queen->VCamGameplay ? queen->VCamGameplay->get<pf::VirtualCamera>() : nullptr;
+    if (!camera) return 0;
+    const pf::Vec3 offset = camera->followOffset;
+    float k = 1;
+    for (; k < 8; k += 0.25f) {
+        camera->followOffset = offset * k;
+        front.draw(session.engine(), width, height, 1.f / 60);
+        if (front.painter().figuresPainted() >= figures) break;
+    }
+    glFinish();
+    return k;
 }
 
 // The Sandbox at its start with `followers` around the queen, and a front end of its own.
@@ -156,6 +178,7 @@ void reportStats(benchmark::State& state, Scene& scene) {
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["primitiveCalls"] = stats.solidDrawCalls;
     state.counters["followerCalls"] = stats.figureDrawCalls;
+    state.counters["instances"] = double(stats.instances);
 }
 
 // The crowd of `followers` with the drawing target bound; none when it cannot be made (the
@@ -237,6 +260,57 @@ void FrontEndPortraitSurroundings(benchmark::State& state) {
     state.counters["mainCpuMs"] = median(mainCpu);
 }
 
+// The play window with a crowd of thousands, each frame waited for: reading the scene, posing
+// and drawing, as the game draws it (far followers simpler) and, in turns with that, every
+// follower in full (separate runs drift apart more than they differ). `meanMs` and `medianMs`
+// are the game's frames, `fullMs` the median frame in full, the CPU times the game's (the
+// benchmark's own time is the mean over both). The second argument: 1 with the camera moved
+// back until the whole crowd is in view, 0 as in play.
+void FrontEndPortraitCrowd(benchmark::State& state) {
+    constexpr int kTurn = 8, kSettle = 2;
+    std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
+    if (!scene) return;
+    if (state.range(1) != 0) {
+        const int figures = int(state.range(0)) + 1;  // the queen too
+        const float back = pullCameraBackUntilAllInView(scene->front, scene->session, figures, scene->width, scene->height);
+        if (back == 0) {
+            state.SkipWithError("the Sandbox's queen has no gameplay camera");
+            return;
+        }
+        state.counters["cameraBack"] = back;
+    }
+    app::gfx::FigureDetail& detail = scene->front.renderer().figureDetail();
+    std::vector<double> simpler, full, rasterCpu, mainCpu;
+    int n = 0;
+    for (auto _ : state) {
+        detail.simpler = (n / kTurn) % 2 == 0;
+        const ThreadCpu before = threadCpu();
+        const double ms = scene->frame();
+        const ThreadCpu after = threadCpu();
+        if (n++ % kTurn < kSettle) continue;
+        (detail.simpler ? simpler : full).push_back(ms);
+        if (detail.simpler) {
+            rasterCpu.push_back(after.raster - before.raster);
+            mainCpu.push_back(after.other - before.other);
+        }
+    }
+    double sum = 0;
+    for (double ms : simpler) sum += ms;
+    state.counters["meanMs"] = simpler.empty() ? 0 : sum / double(simpler.size());
+    state.counters["medianMs"] = median(simpler);
+    state.counters["fullMs"] = median(full);
+    state.counters["rasterCpuMs"] = median(rasterCpu);
+    state.counters["mainCpuMs"] = median(mainCpu);
+    const std::string shot = "portrait_crowd_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1));
+    detail.simpler = false;
+    scene->frame();
+    saveShot(shot + "_full", true);
+    detail.simpler = true;
+    scene->frame();
+    reportStats(state, *scene);
+    saveShot(shot, true);
+}
+
 // The crowds of the benchmark's two arguments; none when either cannot be made.
 std::pair<std::unique_ptr<Scene>, std::unique_ptr<Scene>> scenePair(benchmark::State& state) {
     std::unique_ptr<Scene> large = sceneFor(state, int(state.range(0)));
@@ -309,6 +383,7 @@ BENCHMARK(FrontEndFrame)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMilli
 BENCHMARK(FrontEndFrameRate)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitFrameRate)->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(FrontEndPortraitSurroundings)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
+BENCHMARK(FrontEndPortraitCrowd)->Args({10000, 1})->Args({10000, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4.0);
 BENCHMARK(FrontEndFrameRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 BENCHMARK(FrontEndFrameRateRatio)->Args({1000, 100})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(6.0);
 

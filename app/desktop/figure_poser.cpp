@@ -31,6 +31,11 @@ struct Joints {
 };
 
 const pf::Color kSkin{0.96f, 0.80f, 0.66f, 1};
+constexpr float kArmThickness = 0.06f, kLegThickness = 0.08f;
+// The moment of its animation at which every far figure stands (figure_detail.h): a walker's
+// legs then stride 18 degrees, as far as on average, so that a far crowd covers the ground
+// about as a walking one does.
+constexpr float kSharedMoment = 0.07f;
 
 float wave(float seconds, float hz, float offset = 0) { return std::sin((seconds * hz + offset) * 2 * pf::kPi); }
 
@@ -126,8 +131,16 @@ Pose PoseTable::of(pf::Name state) {
     return static_cast<Pose>(pose);
 }
 
-void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts) {
-    const Joints j = jointsFor(f.pose, f.seconds);
+void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts, float farness) {
+    Joints j = jointsFor(f.pose, f.seconds);
+    // Far off the limbs ease to the shared pose (figure_detail.h), reached at 1, and the arms thin away.
+    const float t = std::clamp(farness, 0.f, 1.f), keep = 1 - t;
+    if (t > 0) {
+        const Joints shared = jointsFor(f.pose, kSharedMoment);
+        for (auto joint : {&Joints::leftArm, &Joints::rightArm, &Joints::leftLeg, &Joints::rightLeg,
+                           &Joints::armSpread, &Joints::legSpread})
+            j.*joint = j.*joint * keep + shared.*joint * t;
+    }
     // The body turns about its hips, so that lying poses stay on the ground.
     const pf::Quat bodyTurn = pf::Quat::axisAngle({0, 1, 0}, j.yaw) * pf::Quat::axisAngle({0, 0, 1}, j.roll) *
                               pf::Quat::axisAngle({1, 0, 0}, j.lean);
@@ -135,10 +148,13 @@ void poseFigure(const FigureLook& f, std::vector<SolidInstance>& parts) {
     const pf::Color legs = darker(f.body, 0.55f);
 
     parts.push_back(makeSolid(body * Mat4::trs({0, 0.36f, 0}, {}, {0.4f, 0.78f, 0.28f}), f.body));
-    parts.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, 0.06f, j.leftArm, -j.armSpread), f.body));
-    parts.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, 0.06f, j.rightArm, j.armSpread), f.body));
-    parts.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, 0.08f, j.leftLeg, -j.legSpread), legs));
-    parts.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, 0.08f, j.rightLeg, j.legSpread), legs));
+    if (t < 1) {
+        const float arm = kArmThickness * keep;  // thinning away
+        parts.push_back(makeSolid(body * limb({-0.25f, 0.6f, 0}, 0.66f, arm, j.leftArm, -j.armSpread), f.body));
+        parts.push_back(makeSolid(body * limb({0.25f, 0.6f, 0}, 0.66f, arm, j.rightArm, j.armSpread), f.body));
+    }
+    parts.push_back(makeSolid(body * limb({-0.11f, 0.02f, 0}, 0.9f, kLegThickness, j.leftLeg, -j.legSpread), legs));
+    parts.push_back(makeSolid(body * limb({0.11f, 0.02f, 0}, 0.9f, kLegThickness, j.rightLeg, j.legSpread), legs));
     const Mat4 head = body * Mat4::trs({0, 0.78f, 0}, pf::Quat::axisAngle({1, 0, 0}, j.headNod), {1, 1, 1}) *
                       Mat4::trs({0, 0.1f, 0.02f}, {}, {0.3f, 0.32f, 0.3f});
     parts.push_back(makeSolid(head, kSkin));

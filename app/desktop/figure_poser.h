@@ -26,8 +26,9 @@ private:
 };
 
 // Appends the figure's six parts (capsules: torso, two arms, two legs, head) to `parts`, or to
-// the picture's capsules.
-void poseFigure(const FigureLook& figure, std::vector<SolidInstance>& parts);
+// the picture's capsules. With `farness` above 0 the limbs are eased towards the far figures'
+// shared pose and the arms thin; at 1 they are gone, four parts are left (see figure_detail.h).
+void poseFigure(const FigureLook& figure, std::vector<SolidInstance>& parts, float farness = 0);
 void poseFigure(const FigureLook& figure, Picture& out);
 
 }  // namespace app::gfx

@@ -15,7 +15,7 @@ namespace {
 // their colours; thick at the far plane, where the water meets the sky's horizon.
 constexpr float kFogStart = 150, kFogEnd = 400;
 // Opaque characters go in up to this many draw calls of at least this many figures each.
-constexpr std::size_t kFigureChunks = 4, kFigureChunkMin = 128, kPartsPerFigure = 6;
+constexpr std::size_t kFigureChunks = 8, kFigureChunkMin = 256, kPartsPerFigure = 6;
 constexpr std::size_t kTexelsPerInstance = sizeof(SolidInstance) / InstanceTexture::kTexelBytes;
 const pf::Vec3 kSunDir = pf::normalized(pf::Vec3{-0.35f, 0.85f, -0.4f});
 // What the solids' shading gives a face turned straight up: 0.30 + 0.25 * sky + 0.62 * sun.
@@ -147,7 +147,7 @@ void GlRenderer::draw(Picture& picture, int width, int height) {
     if (!frameStarted_) startFrame(width, height);
     frameStarted_ = false;
     stats_ = {};
-    stats_.instances = picture.solidCount() + picture.figures.size() * kPartsPerFigure;
+    stats_.instances = picture.solidCount();  // the figures' parts are added as they are posed
     glViewport(0, 0, width, height);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -160,7 +160,7 @@ void GlRenderer::draw(Picture& picture, int width, int height) {
     Mat4 view = Mat4::lookAt(cam.eye, cam.target, cam.up);
     Mat4 viewProj = Mat4::perspective(cam.fovY, aspect, cam.nearZ, cam.farZ) * view;
 
-    drawSolids(picture, viewProj);  // opaque ones, then (after the sky) the see-through ones
+    drawSolids(picture, viewProj, width, height);  // opaque ones, then (after the sky) the see-through ones
     pf::Vec3 right{view.at(0, 0), view.at(0, 1), view.at(0, 2)};
     pf::Vec3 up{view.at(1, 0), view.at(1, 1), view.at(1, 2)};
 
@@ -205,22 +205,28 @@ void GlRenderer::drawFigures(const std::vector<FigureLook>& figures) {
     glBindVertexArray(m.vao);
     glUniform1i(limb_.uniform("uVertsPerCopy"), m.verticesPerCopy);
     const GLint firstLoc = limb_.uniform("uFirst");
+    std::size_t first = 0;  // parts so far: far figures have fewer
     for (std::size_t start = 0; start < figures.size(); start += chunk) {
         const std::size_t end = std::min(figures.size(), start + chunk);
         figureParts_.clear();
-        for (std::size_t i = start; i < end; ++i) poseFigure(figures[i], figureParts_);
-        const std::size_t first = start * kPartsPerFigure;
+        for (std::size_t i = start; i < end; ++i) {
+            const float farness = figureDetail_.farness(figures[i]);
+            if (farness >= 0) poseFigure(figures[i], figureParts_, farness);
+        }
+        if (figureParts_.empty()) continue;
         figureTexture_.write(first * kTexelsPerInstance, figureParts_.data(), figureParts_.size() * kTexelsPerInstance);
         glUniform1i(firstLoc, GLint(first));
         glDrawElements(GL_TRIANGLES, GLsizei(figureParts_.size()) * m.indicesPerCopy, GL_UNSIGNED_INT, nullptr);
         glFlush();
+        first += figureParts_.size();
+        stats_.instances += figureParts_.size();
         ++stats_.drawCalls;
         ++stats_.solidDrawCalls;
         ++stats_.figureDrawCalls;
     }
 }
 
-void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
+void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj, int width, int height) {
     setSolidUniforms(picture, viewProj);
     // Meshes are wound counter-clockwise seen from outside; the limbs' quads always face the eye.
     glEnable(GL_CULL_FACE);
@@ -247,6 +253,8 @@ void GlRenderer::drawSolids(Picture& picture, const Mat4& viewProj) {
     for (int i = 0; i < kShapeCount; ++i) drawBatches(static_cast<Shape>(i), opaqueAt[i], opaqueCount[i]);
     // Handed over at once: a software rasteriser shades the track while the figures are posed.
     glFlush();
+    const pf::Vec3 ahead = pf::normalized(picture.camera.target - picture.camera.eye);
+    figureDetail_.startFrame(picture.figures, viewProj, picture.camera.eye, ahead, width, height);
     drawFigures(picture.figures);
     instances_.bind(1);
     glDisable(GL_CULL_FACE);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/figure_detail.h"
 #include "app/desktop/font_atlas.h"
 #include "app/desktop/gl_program.h"
 #include "app/desktop/instance_texture.h"
@@ -38,6 +39,7 @@ public:
     // `picture` (see-through ones last).
     void draw(Picture& picture, int width, int height);
     const DrawStats& stats() const { return stats_; }
+    FigureDetail& figureDetail() { return figureDetail_; }
     const FontAtlas& font() const { return font_; }
 
 private:
@@ -56,7 +58,7 @@ private:
     void drawBatches(Shape shape, std::size_t first, std::size_t count);
     void setSolidUniforms(const Picture& picture, const Mat4& viewProj);
     void drawFigures(const std::vector<FigureLook>& figures);
-    void drawSolids(Picture& picture, const Mat4& viewProj);
+    void drawSolids(Picture& picture, const Mat4& viewProj, int width, int height);
     void drawSky(const Picture& picture, const Mat4& viewProj);
     void drawFlat(const Mat4& matrix, bool depthTest);
     void addRibbon(const Ribbon& r, pf::Vec3 eye);
@@ -74,6 +76,7 @@ private:
     std::vector<SolidInstance> ordered_;  // this frame's instances: shapes' opaque, then see-through
     std::vector<SolidInstance> figureParts_;  // the chunk of figures being posed
     bool frameStarted_ = false;
+    FigureDetail figureDetail_;
     FontAtlas font_;
     std::vector<FlatVertex> flatVertices_;
     std::vector<GlyphQuad> glyphs_;
