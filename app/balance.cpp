@@ -82,19 +82,15 @@ void writeFile(const fs::path& file, const std::string& text) {
 
 std::string progressLine(const LevelBalance& l, double wallSeconds) {
     std::string line = l.scene + ":";
-    int randomWins = 0, randomRuns = 0;
     for (const BotRun& r : l.runs) {
-        if (r.bot == "random") {
-            ++randomRuns;
-            randomWins += r.result == "win";
-            continue;
-        }
+        if (r.bot == "random") continue;
         char part[96];
         std::snprintf(part, sizeof part, " %s %s %.1f s,", r.bot.c_str(), r.result.c_str(), r.seconds);
         line += part;
     }
+    const RandomTally random = randomTally(l);
     char tail[96];
-    std::snprintf(tail, sizeof tail, " random %d/%d won (%.2f s)", randomWins, randomRuns, wallSeconds);
+    std::snprintf(tail, sizeof tail, " random %d/%d won (%.2f s)", random.wins, random.runs, wallSeconds);
     return line + tail;
 }
 
@@ -124,6 +120,13 @@ int balance(const std::vector<std::string>& given, const std::string& outDir, in
 }
 
 }  // namespace
+
+RandomTally randomTally(const LevelBalance& l) {
+    RandomTally t;
+    for (const BotRun& r : l.runs)
+        if (r.bot == "random") ++t.runs, t.wins += r.result == "win";
+    return t;
+}
 
 std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd) {
     resetGameStatics();
