@@ -44,7 +44,7 @@ void markGaps(const std::vector<Piece>& holes, std::vector<Mark>& marks) {
     std::vector<std::pair<float, float>> spans;
     for (const Piece& h : holes) spans.push_back({h.z0, h.z1});
     std::sort(spans.begin(), spans.end());
-    const int lanes = int(std::lround(2 * kTrackHalfWidth / 0.5f));
+    const int lanes = int(std::lround(2 * kTrackHalfWidth / kHoleLaneWidth));
     for (std::size_t i = 0; i < spans.size();) {
         std::size_t j = i;
         while (j < spans.size() && std::abs(spans[j].first - spans[i].first) < 0.01f) ++j;
