@@ -92,6 +92,12 @@ bool jsonKeepsBounds(const FieldBounds& bounds, const json& v) {
     return true;
 }
 
+bool readColor(const json& v, Color& out) {
+    if (!isColor(v)) return false;
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+    return true;
+}
+
 bool isPlainKind(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int: case FieldKind::Float: case FieldKind::Bool: case FieldKind::String:
@@ -109,10 +115,7 @@ void writePlainField(Component& c, const FieldInfo& f, const json& v) {
         case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
         case FieldKind::String: *static_cast<std::string*>(at) = v.get<std::string>(); break;
         case FieldKind::Vec3: *static_cast<Vec3*>(at) = toVec3(v); break;
-        case FieldKind::Color:
-            *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                        v.size() > 3 ? v[3].get<float>() : 1.f};
-            break;
+        case FieldKind::Color: readColor(v, *static_cast<Color*>(at)); break;
         case FieldKind::IntList: {
             auto& list = *static_cast<std::vector<int>*>(at);
             list.clear();
