@@ -62,6 +62,7 @@ Session::Session(SessionOptions options)
 Session::~Session() = default;
 
 void Session::start(const std::string& scene) {
+    dropKeptChooser();
     game::loadStoredProgress(*engine_);
     if (scene != kStartScene) addLevelChooser();
     try {
@@ -74,6 +75,14 @@ void Session::start(const std::string& scene) {
 
 // The start scene's chooser, made by hand: it reads the stored pools and serves the
 // next-level button, but leaves the scene the player named in place.
+// A run started again (the window's restart) begins as the first did: the level chooser the
+// run before kept across its loads goes with that scene's load, so that every restart does not
+// leave one more behind to read the stored progress again.
+void Session::dropKeptChooser() {
+    for (const auto& o : engine_->world.objects())
+        if (o->getExactly<game::ChangeScene>()) engine_->world.destroy(o.get());
+}
+
 void Session::addLevelChooser() {
     pf::SceneObject& mover = engine_->world.create("SceneMover");
     mover.add<game::ChangeScene>()->choosesFirstScene = false;

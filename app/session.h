@@ -88,6 +88,7 @@ public:
 
 private:
     void addLevelChooser();
+    void dropKeptChooser();
     void feedDueEvents(float frameSeconds);
     [[noreturn]] void refused(const std::string& scene, const std::exception& e) const;
     void throwDeferred() const;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/session.h"
+#include "game/meta/change_scene.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,20 @@ TEST_F(SessionTest, ScriptEventsReachTheFirstFrameWhoseTimeReachesThem) {
                        std::to_string(int(in.pointerPosition().x)));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"10@1", "00@1", "01@7", "00@7"}));
+}
+
+TEST_F(SessionTest, ARunStartedAgainKeepsOneLevelChooser) {
+    app::Session s(options);
+    auto choosers = [&s] {
+        int n = 0;
+        for (const auto& o : s.engine().world.objects()) n += o->getExactly<game::ChangeScene>() != nullptr;
+        return n;
+    };
+    for (int run = 0; run < 3; ++run) {
+        s.start("Sample");
+        s.step(1.f / 60);
+        EXPECT_EQ(choosers(), 1) << "run " << run;
+    }
 }
 
 TEST_F(SessionTest, SettingsAndAnalyticsGoToTheDataFolder) {
