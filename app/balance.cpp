@@ -44,7 +44,7 @@ void markGaps(const std::vector<Piece>& holes, std::vector<Mark>& marks) {
     std::vector<std::pair<float, float>> spans;
     for (const Piece& h : holes) spans.push_back({h.z0, h.z1});
     std::sort(spans.begin(), spans.end());
-    const int lanes = int(std::lround(2 * kTrackHalfWidth / 0.5f));
+    const int lanes = int(std::lround(2 * kTrackHalfWidth / kHoleLaneWidth));
     for (std::size_t i = 0; i < spans.size();) {
         std::size_t j = i;
         while (j < spans.size() && std::abs(spans[j].first - spans[i].first) < 0.01f) ++j;
@@ -82,19 +82,15 @@ void writeFile(const fs::path& file, const std::string& text) {
 
 std::string progressLine(const LevelBalance& l, double wallSeconds) {
     std::string line = l.scene + ":";
-    int randomWins = 0, randomRuns = 0;
     for (const BotRun& r : l.runs) {
-        if (r.bot == "random") {
-            ++randomRuns;
-            randomWins += r.result == "win";
-            continue;
-        }
+        if (r.bot == "random") continue;
         char part[96];
         std::snprintf(part, sizeof part, " %s %s %.1f s,", r.bot.c_str(), r.result.c_str(), r.seconds);
         line += part;
     }
+    const RandomTally random = randomTally(l);
     char tail[96];
-    std::snprintf(tail, sizeof tail, " random %d/%d won (%.2f s)", randomWins, randomRuns, wallSeconds);
+    std::snprintf(tail, sizeof tail, " random %d/%d won (%.2f s)", random.wins, random.runs, wallSeconds);
     return line + tail;
 }
 
@@ -124,6 +120,13 @@ int balance(const std::vector<std::string>& given, const std::string& outDir, in
 }
 
 }  // namespace
+
+RandomTally randomTally(const LevelBalance& l) {
+    RandomTally t;
+    for (const BotRun& r : l.runs)
+        if (r.bot == "random") ++t.runs, t.wins += r.result == "win";
+    return t;
+}
 
 std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd) {
     resetGameStatics();

@@ -30,6 +30,12 @@ struct LevelBalance {
     std::vector<BotRun> runs;  // idle, skilled, then random by seed
 };
 
+// The random bot's runs of a level, and how many of them it won.
+struct RandomTally {
+    int wins = 0, runs = 0;
+};
+RandomTally randomTally(const LevelBalance& level);
+
 // The pieces of a scene after its first frame, for the picture.
 std::vector<Mark> marksOf(const std::string& scene, float& trackStart, float& trackEnd);
 LevelBalance balanceLevel(const std::string& scene, int randomSeeds);

@@ -97,14 +97,12 @@ void runLine(std::ostringstream& out, const BotRun& r, const Scale& s, const cha
 }
 
 void legend(std::ostringstream& out, const LevelBalance& l) {
-    int wins = 0, runs = 0;
     std::string lines;
-    for (const BotRun& r : l.runs) {
-        if (r.bot == "random") ++runs, wins += r.result == "win";
-        else lines += r.bot + " " + r.result + fmt(" %.1f s   ", r.seconds);
-    }
+    for (const BotRun& r : l.runs)
+        if (r.bot != "random") lines += r.bot + " " + r.result + fmt(" %.1f s   ", r.seconds);
+    const RandomTally random = randomTally(l);
     out << "<text x='" << kLeft << "' y='24' font-size='18' font-weight='bold'>" << l.scene << "</text>\n";
-    out << "<text x='" << kLeft + 110 << "' y='24' font-size='13'>" << lines << "random " << wins << "/" << runs
+    out << "<text x='" << kLeft + 110 << "' y='24' font-size='13'>" << lines << "random " << random.wins << "/" << random.runs
         << " won   (skilled: thick green, idle: grey dashes, random: thin; a cross marks a loss, a dot a win)</text>\n";
 }
 

@@ -36,14 +36,12 @@ std::vector<Row> summaryRows(const std::vector<LevelBalance>& levels) {
     for (const LevelBalance& l : levels) {
         const BotRun* s = runOf(l, "skilled");
         const BotRun* i = runOf(l, "idle");
-        int wins = 0, runs = 0;
-        for (const BotRun& r : l.runs)
-            if (r.bot == "random") ++runs, wins += r.result == "win";
+        const RandomTally random = randomTally(l);
         char secs[32];
         std::snprintf(secs, sizeof secs, "%.1f", s ? s->seconds : 0.0);
         rows.push_back({{l.scene, s ? s->result : "-", secs, s ? std::to_string(s->maxCrowd) : "-",
                          s ? std::to_string(s->diamonds) : "-", s ? std::to_string(s->multiplier) : "-",
-                         i ? i->result : "-", std::to_string(wins) + "/" + std::to_string(runs)}});
+                         i ? i->result : "-", std::to_string(random.wins) + "/" + std::to_string(random.runs)}});
     }
     return rows;
 }

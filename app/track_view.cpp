@@ -28,7 +28,6 @@ constexpr TagKind kTagKinds[] = {
 
 // Ground is a solid box whose top is the track's height.
 constexpr float kGroundTopTolerance = 0.3f;
-constexpr float kLaneStep = 0.5f;
 
 pf::BoxVolume* enabledBox(const pf::SceneObject& o) {
     auto* box = o.get<pf::BoxVolume>();
@@ -162,7 +161,7 @@ std::vector<Piece> holesOf(const pf::World& world, float fromZ, float toZ) {
     const std::vector<Span> spans = groundSpans(world);
     std::vector<Piece> holes;
     std::vector<std::pair<float, float>> cover;
-    for (float x = -kTrackHalfWidth + kLaneStep / 2; x < kTrackHalfWidth; x += kLaneStep) {
+    for (float x = -kTrackHalfWidth + kHoleLaneWidth / 2; x < kTrackHalfWidth; x += kHoleLaneWidth) {
         cover.clear();
         for (const Span& s : spans)
             if (s.x0 <= x && x <= s.x1 && s.z1 > fromZ && s.z0 < toZ) cover.push_back({s.z0, s.z1});
@@ -170,7 +169,7 @@ std::vector<Piece> holesOf(const pf::World& world, float fromZ, float toZ) {
         float reached = fromZ;
         auto hole = [&](float from, float to) {
             if (to - from > 0.05f)
-                holes.push_back({PieceKind::Hole, x - kLaneStep / 2, x + kLaneStep / 2, from, to, 0, GateSign::Add, nullptr});
+                holes.push_back({PieceKind::Hole, x - kHoleLaneWidth / 2, x + kHoleLaneWidth / 2, from, to, 0, GateSign::Add, nullptr});
         };
         for (const auto& [z0, z1] : cover) {
             if (z0 > reached) hole(reached, z0);

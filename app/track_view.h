@@ -49,7 +49,9 @@ std::vector<Piece> piecesOf(const pf::World& world);
 
 // The stretches of track between `fromZ` and `toZ` where a lane has no ground under it: no
 // platform, no glass (it stands until it breaks) and no bridge deck (counted whole, as if it
-// were built). Holes crossed by a swing or a jump are still holes: the caller decides.
+// were built). Holes crossed by a swing or a jump are still holes: the caller decides. Each
+// lane is kHoleLaneWidth wide: a hole across the whole track is one piece per lane.
+constexpr float kHoleLaneWidth = 0.5f;
 std::vector<Piece> holesOf(const pf::World& world, float fromZ, float toZ);
 
 // The stretches of z a swing or a jump carries the queen over, from its start to its end (a

@@ -10,15 +10,7 @@
 #include <new>
 
 #include "bench/crowd_level.h"
-#include "game/core/crowd_controller.h"
 #include "game/core/queen_handler.h"
-#include "game/core/z_mover.h"
-#include "game/game_registry.h"
-#include "game/meta/audio_manager.h"
-#include "platform/content/content_loader.h"
-#include "platform/engine/engine.h"
-#include "platform/physics/box_volume.h"
-#include "platform/physics/rigid_body.h"
 
 // ---- counting the heap ----
 

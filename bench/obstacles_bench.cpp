@@ -81,17 +81,14 @@ void BM_BridgeFeeding(benchmark::State& state) {
         auto* box = approach.add<pf::BoxVolume>();
         box->isTrigger = true;
         box->size = {18, 4, 4};
+        const auto timedFrame = [&] {
+            const auto start = Clock::now();
+            level.engine.frame(1.f / 60.f);
+            worst = std::max(worst, millisecondsOf(Clock::now() - start));
+        };
         state.ResumeTiming();
-        for (int f = 0; f < 600 && bridge->builted < 65; ++f) {
-            const auto start = Clock::now();
-            level.engine.frame(1.f / 60.f);
-            worst = std::max(worst, millisecondsOf(Clock::now() - start));
-        }
-        for (int f = 0; f < 40; ++f) {  // the last planks run to their places
-            const auto start = Clock::now();
-            level.engine.frame(1.f / 60.f);
-            worst = std::max(worst, millisecondsOf(Clock::now() - start));
-        }
+        for (int f = 0; f < 600 && bridge->builted < 65; ++f) timedFrame();
+        for (int f = 0; f < 40; ++f) timedFrame();  // the last planks run to their places
         built = bridge->builted;
     }
     state.counters["worstFrameMs"] = worst;

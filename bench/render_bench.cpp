@@ -162,6 +162,34 @@ ThreadCpu threadCpu() {
     return t;
 }
 
+// The frames of one side of a comparison drawn in turns: each frame's milliseconds (waited for)
+// and the CPU time of the rasteriser's threads and of the rest in it.
+struct Samples {
+    std::vector<double> ms, rasterCpu, mainCpu;
+};
+
+// Frames drawn in turns of a few, `frameOf(true)` for a turn and then `frameOf(false)`, each
+// returning the milliseconds of one frame waited for; the first frames of each turn are left
+// out (the other side has just had the caches). The first side's samples, then the second's.
+template <class FrameOf>
+std::pair<Samples, Samples> inTurns(benchmark::State& state, FrameOf frameOf) {
+    constexpr int kTurn = 8, kSettle = 2;
+    Samples first, second;
+    int n = 0;
+    for (auto _ : state) {
+        const bool isFirst = (n / kTurn) % 2 == 0;
+        const ThreadCpu before = threadCpu();
+        const double ms = frameOf(isFirst);
+        const ThreadCpu after = threadCpu();
+        if (n++ % kTurn < kSettle) continue;
+        Samples& run = isFirst ? first : second;
+        run.ms.push_back(ms);
+        run.rasterCpu.push_back(after.raster - before.raster);
+        run.mainCpu.push_back(after.other - before.other);
+    }
+    return {std::move(first), std::move(second)};
+}
+
 void saveShot(const std::string& name, bool portrait = false) {
     const char* dir = std::getenv("RENDER_BENCH_SHOT");
     if (!dir || !*dir) return;
@@ -233,31 +261,19 @@ void FrontEndFrameRate(benchmark::State& state) { drawFrames(state, false); }
 // What the surroundings add to the play window's frame: the same scene drawn with and without
 // them in turns (separate runs drift apart more than they cost), each frame waited for.
 void FrontEndPortraitSurroundings(benchmark::State& state) {
-    constexpr int kTurn = 8, kSettle = 2;
     std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
     if (!scene) return;
-    std::vector<double> with, without, rasterCpu, mainCpu;
-    int n = 0;
-    for (auto _ : state) {
-        const bool shown = (n / kTurn) % 2 == 0;
+    const auto [with, without] = inTurns(state, [&](bool shown) {
         scene->front.painter().surroundings = shown;
-        const ThreadCpu before = threadCpu();
-        const double ms = scene->frame();
-        const ThreadCpu after = threadCpu();
-        if (n++ % kTurn < kSettle) continue;
-        (shown ? with : without).push_back(ms);
-        if (shown) {
-            rasterCpu.push_back(after.raster - before.raster);
-            mainCpu.push_back(after.other - before.other);
-        }
-    }
-    state.counters["withMs"] = median(with);
-    state.counters["withoutMs"] = median(without);
-    state.counters["addedMs"] = median(with) - median(without);
+        return scene->frame();
+    });
+    state.counters["withMs"] = median(with.ms);
+    state.counters["withoutMs"] = median(without.ms);
+    state.counters["addedMs"] = median(with.ms) - median(without.ms);
     // CPU time, which a busy host stretches less than the wall clock: the frame's floor is
     // about the rasteriser's share over its two threads.
-    state.counters["rasterCpuMs"] = median(rasterCpu);
-    state.counters["mainCpuMs"] = median(mainCpu);
+    state.counters["rasterCpuMs"] = median(with.rasterCpu);
+    state.counters["mainCpuMs"] = median(with.mainCpu);
 }
 
 // The play window with a crowd of thousands, each frame waited for: reading the scene, posing
@@ -267,7 +283,6 @@ void FrontEndPortraitSurroundings(benchmark::State& state) {
 // benchmark's own time is the mean over both). The second argument: 1 with the camera moved
 // back until the whole crowd is in view, 0 as in play.
 void FrontEndPortraitCrowd(benchmark::State& state) {
-    constexpr int kTurn = 8, kSettle = 2;
     std::unique_ptr<Scene> scene = sceneFor(state, int(state.range(0)), true);
     if (!scene) return;
     if (state.range(1) != 0) {
@@ -280,27 +295,17 @@ void FrontEndPortraitCrowd(benchmark::State& state) {
         state.counters["cameraBack"] = back;
     }
     app::gfx::FigureDetail& detail = scene->front.renderer().figureDetail();
-    std::vector<double> simpler, full, rasterCpu, mainCpu;
-    int n = 0;
-    for (auto _ : state) {
-        detail.simpler = (n / kTurn) % 2 == 0;
-        const ThreadCpu before = threadCpu();
-        const double ms = scene->frame();
-        const ThreadCpu after = threadCpu();
-        if (n++ % kTurn < kSettle) continue;
-        (detail.simpler ? simpler : full).push_back(ms);
-        if (detail.simpler) {
-            rasterCpu.push_back(after.raster - before.raster);
-            mainCpu.push_back(after.other - before.other);
-        }
-    }
+    const auto [simpler, full] = inTurns(state, [&](bool asInPlay) {
+        detail.simpler = asInPlay;
+        return scene->frame();
+    });
     double sum = 0;
-    for (double ms : simpler) sum += ms;
-    state.counters["meanMs"] = simpler.empty() ? 0 : sum / double(simpler.size());
-    state.counters["medianMs"] = median(simpler);
-    state.counters["fullMs"] = median(full);
-    state.counters["rasterCpuMs"] = median(rasterCpu);
-    state.counters["mainCpuMs"] = median(mainCpu);
+    for (double ms : simpler.ms) sum += ms;
+    state.counters["meanMs"] = simpler.ms.empty() ? 0 : sum / double(simpler.ms.size());
+    state.counters["medianMs"] = median(simpler.ms);
+    state.counters["fullMs"] = median(full.ms);
+    state.counters["rasterCpuMs"] = median(simpler.rasterCpu);
+    state.counters["mainCpuMs"] = median(simpler.mainCpu);
     const std::string shot = "portrait_crowd_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1));
     detail.simpler = false;
     scene->frame();
@@ -330,26 +335,9 @@ void reportRatio(benchmark::State& state, const std::vector<double>& largeMs, co
 // The larger crowd's frame against the smaller's, drawn in turns of a few frames; the first
 // frames of each turn are left out (the other scene has just had the caches).
 void FrontEndFrameRatio(benchmark::State& state) {
-    constexpr int kTurn = 8, kSettle = 2;
     auto [large, small] = scenePair(state);
     if (!small) return;
-    struct Samples {
-        std::vector<double> ms, rasterCpu, mainCpu;
-    } largeRun, smallRun;
-    int n = 0;
-    for (auto _ : state) {
-        const bool isLarge = (n / kTurn) % 2 == 0;
-        const ThreadCpu before = threadCpu();
-        const double ms = (isLarge ? large : small)->frame();
-        const ThreadCpu after = threadCpu();
-        if (n % kTurn >= kSettle) {
-            Samples& run = isLarge ? largeRun : smallRun;
-            run.ms.push_back(ms);
-            run.rasterCpu.push_back(after.raster - before.raster);
-            run.mainCpu.push_back(after.other - before.other);
-        }
-        ++n;
-    }
+    const auto [largeRun, smallRun] = inTurns(state, [&](bool isLarge) { return (isLarge ? large : small)->frame(); });
     state.counters["largeRasterCpuMs"] = median(largeRun.rasterCpu);
     state.counters["smallRasterCpuMs"] = median(smallRun.rasterCpu);
     state.counters["largeMainCpuMs"] = median(largeRun.mainCpu);

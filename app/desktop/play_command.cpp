@@ -118,7 +118,6 @@ struct PlayLoop {
     std::vector<gfx::ScreenItem> overlay;
     int w = 0, h = 0;
     const PlayOptions* options = nullptr;
-    std::string scene;
     Recording rec;
     std::uint64_t recordedFrom = 0;  // the session's frame count when the recorded run began
 
@@ -128,8 +127,8 @@ struct PlayLoop {
         if (rec.on()) rec.add(double(session.frames() - recordedFrom) * kShortestFrame, p);
     }
 
-    void startRun(const std::string& sceneName) {
-        scene = sceneName;
+    // By value: a restart passes the world's own scene name, which the load replaces.
+    void startRun(std::string scene) {
         // Before the start reads (and the game stores) anything: what the replay starts from.
         if (!options->record.empty()) keepStartingProgress(session.dataDir(), options->record);
         session.start(scene);

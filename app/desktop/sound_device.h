@@ -34,7 +34,7 @@ private:
 
     SDL_AudioDeviceID device_ = 0;
     std::mutex mutex_;  // the device's thread mixes while the game plays more
-    VoiceMixer mixer_;
+    VoiceMixer mixer_{kRate};  // counts its starts heard together in the device's samples
     bool muted_ = false;
     // Clips converted once, recognised by address, name and length (a clip freed on a reload
     // and another made at its address are told apart).

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/track_view.h"
+
 namespace app {
 namespace {
 

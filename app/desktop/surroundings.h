@@ -8,9 +8,7 @@
 
 namespace app {
 
-// Tracks run along +z, centred on x = 0, at most this wide.
-inline constexpr float kTrackHalfWidth = 8.76f;
-
+// Tracks run along +z, centred on x = 0, at most 2 * kTrackHalfWidth wide (app/track_view.h).
 void addSurroundings(const gfx::CameraView& camera, gfx::Picture& out);
 
 }  // namespace app

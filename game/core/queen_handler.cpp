@@ -17,10 +17,6 @@ namespace {
 
 const pf::Vec3 kPoolParking{1000, 1000, 0};
 
-void deactivate(pf::SceneObject* obj) {
-    if (obj) obj->setActive(false);
-}
-
 }  // namespace
 
 void QueenHandler::onStart() {
@@ -32,7 +28,7 @@ void QueenHandler::onStart() {
     listCrowd.clear();
     listWinCrowd.clear();
     bridgeIn = false;
-    deactivate(strengthBar);
+    setActive(strengthBar, false);
     gameState = kRunning;
     // Without it every ending plays and no result screen opens: the level never ends, so a
     // scene that forgot it is said at once rather than found by a run that waits for ever.
@@ -51,7 +47,7 @@ void QueenHandler::findSceneObjects() {
     VCamQueenKicked = w.findByName("VCamQueenKicked");
     VCamWin = w.findByName("VCamWin");
     uiQueenCount = w.findByName("ui_base_count");
-    deactivate(uiQueenCount);
+    setActive(uiQueenCount, false);
     Crown = w.findByName("crown");
     Throne = w.findByName("throne");
 }

@@ -1,7 +1,6 @@
 #include "platform/anim/animation_json.h"
 
-#include <cmath>
-#include <limits>
+#include "platform/json/json_text.h"
 
 namespace pf {
 
@@ -9,12 +8,7 @@ namespace {
 
 using nlohmann::json;
 
-// A number a float holds: 1e39 would be no number once made a float.
-bool isFloat(const json& v) {
-    return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
-}
-
-bool isVec3(const json& v) { return v.is_array() && v.size() == 3 && isFloat(v[0]) && isFloat(v[1]) && isFloat(v[2]); }
+bool isVec3(const json& v) { return v.is_array() && v.size() == 3 && fitsFloat(v[0]) && fitsFloat(v[1]) && fitsFloat(v[2]); }
 
 const char* propertyName(TrackProperty p) {
     switch (p) {
@@ -41,7 +35,7 @@ bool readKeys(const json& v, std::vector<Keyframe>& out, std::string& error) {
     for (std::size_t i = 0; i < v.size(); ++i) {
         const json& k = v[i];
         const std::string at = "keys[" + std::to_string(i) + "]";
-        if (!k.is_object() || !k.contains("time") || !isFloat(k["time"]))
+        if (!k.is_object() || !k.contains("time") || !fitsFloat(k["time"]))
             return error = at + ".time: a number", false;
         if (!k.contains("value") || !isVec3(k["value"])) return error = at + ".value: an array of 3 numbers", false;
         const float t = k["time"].get<float>();
@@ -71,7 +65,7 @@ bool readClip(const json& v, AnimationClip& out, std::string& error) {
         return error = "name: a non-empty string", false;
     out.name = v["name"].get<std::string>();
     if (v.contains("length")) {
-        if (!isFloat(v["length"]) || v["length"].get<double>() <= 0) return error = "length: a number above 0", false;
+        if (!fitsFloat(v["length"]) || v["length"].get<double>() <= 0) return error = "length: a number above 0", false;
         out.length = v["length"].get<float>();
     }
     if (v.contains("loop")) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/json/json_text.h"
 #include "platform/scene/blueprint.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
@@ -28,15 +29,10 @@ bool isWhole(const json& v) {
     return std::floor(d) == d && d >= -2147483648.0 && d < 2147483648.0;
 }
 
-// Numbers a float field holds: 1e39 would turn into infinity.
-bool isFloat(const json& v) {
-    return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
-}
-
 bool isNumberArray(const json& v, std::size_t lo, std::size_t hi) {
     if (!v.is_array() || v.size() < lo || v.size() > hi) return false;
     for (const auto& e : v)
-        if (!isFloat(e)) return false;
+        if (!fitsFloat(e)) return false;
     return true;
 }
 
@@ -67,13 +63,13 @@ json pathOf(const SceneObject* o) { return o ? json(o->path()) : json(nullptr); 
 bool jsonFitsField(FieldKind kind, const json& v) {
     switch (kind) {
         case FieldKind::Int: return isWhole(v);
-        case FieldKind::Float: return isFloat(v);
+        case FieldKind::Float: return fitsFloat(v);
         case FieldKind::Bool: return v.is_boolean();
         case FieldKind::String: return v.is_string();
         case FieldKind::Vec3: return isNumberArray(v, 3, 3);
         case FieldKind::Color: return isColor(v);
         case FieldKind::IntList: return allOf(v, isWhole);
-        case FieldKind::FloatList: return allOf(v, isFloat);
+        case FieldKind::FloatList: return allOf(v, fitsFloat);
         case FieldKind::StringList: return allOf(v, [](const json& e) { return e.is_string(); });
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef:
@@ -96,6 +92,12 @@ bool jsonKeepsBounds(const FieldBounds& bounds, const json& v) {
     return true;
 }
 
+bool readColor(const json& v, Color& out) {
+    if (!isColor(v)) return false;
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() > 3 ? v[3].get<float>() : 1.f};
+    return true;
+}
+
 bool isPlainKind(FieldKind kind) {
     switch (kind) {
         case FieldKind::Int: case FieldKind::Float: case FieldKind::Bool: case FieldKind::String:
@@ -113,10 +115,7 @@ void writePlainField(Component& c, const FieldInfo& f, const json& v) {
         case FieldKind::Bool: *static_cast<bool*>(at) = v.get<bool>(); break;
         case FieldKind::String: *static_cast<std::string*>(at) = v.get<std::string>(); break;
         case FieldKind::Vec3: *static_cast<Vec3*>(at) = toVec3(v); break;
-        case FieldKind::Color:
-            *static_cast<Color*>(at) = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                        v.size() > 3 ? v[3].get<float>() : 1.f};
-            break;
+        case FieldKind::Color: readColor(v, *static_cast<Color*>(at)); break;
         case FieldKind::IntList: {
             auto& list = *static_cast<std::vector<int>*>(at);
             list.clear();

@@ -8,6 +8,7 @@
 namespace pf {
 
 class Component;
+struct Color;
 
 // Whether `value` has the shape a field of `kind` takes in a content file. References are
 // paths (strings) or null; templates and clips are names or null.
@@ -15,6 +16,10 @@ bool jsonFitsField(FieldKind kind, const nlohmann::json& value);
 
 // Whether a value that fits the field also keeps its declared bounds (always, without bounds).
 bool jsonKeepsBounds(const FieldBounds& bounds, const nlohmann::json& value);
+
+// A colour as files write it, [r, g, b] or [r, g, b, a] each from 0 to 1, into `out`; false,
+// and `out` as it was, for anything else.
+bool readColor(const nlohmann::json& value, Color& out);
 
 // Kinds whose value is taken as written (numbers, strings, vectors, colours and their lists).
 bool isPlainKind(FieldKind kind);

@@ -1,6 +1,8 @@
 #include "platform/json/json_text.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace pf {
 
@@ -96,6 +98,10 @@ ParsedJson parseJsonText(std::string_view text, int maxDepth) {
         out.problem = sax.problem_.empty() ? "not valid JSON" : sax.problem_;
     }
     return out;
+}
+
+bool fitsFloat(const json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= double(std::numeric_limits<float>::max());
 }
 
 std::string printable(std::string_view text) {

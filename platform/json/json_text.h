@@ -25,6 +25,9 @@ struct ParsedJson {
 
 ParsedJson parseJsonText(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+// A JSON number that a float holds: 1e39 would be no number once made a float.
+bool fitsFloat(const nlohmann::json& value);
+
 // A key or name fit for a message: control characters (a NUL among them, which would end a
 // C string early) are written as \u00XX.
 std::string printable(std::string_view text);

@@ -1,23 +1,12 @@
 #include "platform/look/material.h"
 
+#include "platform/content/field_json.h"
+
 namespace pf::detail {
 
 namespace {
 
 using nlohmann::json;
-
-bool colorFromJson(Color& c, const json& v) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4) return false;
-    float parts[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        const double d = v[i].get<double>();
-        if (d < 0 || d > 1) return false;
-        parts[i] = static_cast<float>(d);
-    }
-    c = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
-}
 
 constexpr const char* kExpected =
     "a material: a colour [r, g, b] (each 0 to 1) or {\"color\": [r, g, b], \"texture\": NAME, "
@@ -27,11 +16,11 @@ constexpr const char* kExpected =
 
 bool materialFromJson(Material& m, const json& value, std::string& error) {
     error = kExpected;
-    if (value.is_array()) return colorFromJson(m.color, value);
+    if (value.is_array()) return readColor(value, m.color);
     if (!value.is_object()) return false;
     for (const auto& [key, v] : value.items()) {
         if (key == "color") {
-            if (!colorFromJson(m.color, v)) return false;
+            if (!readColor(v, m.color)) return false;
         } else if (key == "texture") {
             if (!v.is_string()) return false;
             m.texture = Name(v.get_ref<const std::string&>());

@@ -59,12 +59,12 @@ std::string fieldExpectation(const FieldInfo& field) {
     const FieldBounds& b = field.bounds;
     if (!b.set) return fieldKindName(field.kind);
     const bool whole = field.kind == FieldKind::Int || field.kind == FieldKind::IntList;
-    const std::string range = std::string(whole ? "integer" : "number") + " from " + shortNumber(b.least) + " to " +
-                              shortNumber(b.most);
-    if (field.kind != FieldKind::IntList && field.kind != FieldKind::FloatList) return "an " + range;
+    const std::string range = " from " + shortNumber(b.least) + " to " + shortNumber(b.most);
+    if (field.kind != FieldKind::IntList && field.kind != FieldKind::FloatList)
+        return std::string(whole ? "an integer" : "a number") + range;
     std::string list = "an array of ";
     if (b.mostItems != std::size_t(-1)) list += "at most " + std::to_string(b.mostItems) + " ";
-    return list + (whole ? "integers" : "numbers") + range.substr(whole ? 7 : 6);
+    return list + (whole ? "integers" : "numbers") + range;
 }
 
 ComponentType& ComponentType::within(double least, double most, std::size_t mostItems) {

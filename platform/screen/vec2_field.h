@@ -1,11 +1,10 @@
 #pragma once
 // Vec2 fields in content files: [x, y].
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json_text.h"
 #include "platform/math/vec.h"
 #include "platform/scene/component_type.h"
 
@@ -14,11 +13,7 @@ namespace pf {
 template <> struct CustomField<Vec2> {
     static constexpr bool defined = true;
     static bool fromJson(Vec2& field, const nlohmann::json& value, std::string& error) {
-        // Numbers past a float's range (1e39) would be no number once made floats.
-        const auto isFloat = [](const nlohmann::json& v) {
-            return v.is_number() && std::abs(v.get<double>()) <= double(std::numeric_limits<float>::max());
-        };
-        if (!value.is_array() || value.size() != 2 || !isFloat(value[0]) || !isFloat(value[1])) {
+        if (!value.is_array() || value.size() != 2 || !fitsFloat(value[0]) || !fitsFloat(value[1])) {
             error = "an array of 2 numbers a float can hold";
             return false;
         }

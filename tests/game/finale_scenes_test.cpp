@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "tests/game/scene_run.h"
 #include "tests/support/quiet_session.h"
 #include "game/core/queen_handler.h"
 #include "game/finale/kick_bands.h"
@@ -44,7 +45,7 @@ protected:
         session().start(scene);
         queen = session().engine().world.findPath("/Rig/Queen")->get<game::QueenHandler>();
         enemy = session().engine().world.findPath("/BossArena/EnemyQueen");
-        session().setScript(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press"));
+        session().setScript(scenetest::SceneRun::pressToStart());
     }
     ~BossArena() override { resetStatics(); }
     static void resetStatics() {

@@ -2,7 +2,7 @@
 // away, a saw's blade turns. Only the look: the rules leave both objects as they are.
 #include <gtest/gtest.h>
 
-#include "game/game_registry.h"
+#include "app/session.h"
 #include "platform/anim/animation_player.h"
 #include "platform/content/content_loader.h"
 #include "platform/engine/engine.h"
@@ -11,11 +11,7 @@ namespace {
 
 class TrackLooks : public ::testing::Test {
 protected:
-    TrackLooks() {
-        pf::registerPlatformComponents(registry);
-        game::registerGameComponents(registry);
-        content = pf::setUpContent(engine, registry, RETINUE_CONTENT_DIR);
-    }
+    TrackLooks() { content = pf::setUpContent(engine, app::componentRegistry(), RETINUE_CONTENT_DIR); }
     pf::SceneObject& copy(const char* name) {
         return engine.world.instantiate(content->loadTemplate(name), {0, 0, 20}, {});
     }
@@ -23,7 +19,6 @@ protected:
         for (float t = 0; t < seconds; t += 1.f / 60) engine.frame(1.f / 60);
     }
     pf::Engine engine;
-    pf::Registry registry;
     std::shared_ptr<pf::ContentLoader> content;
 };
 

@@ -19,6 +19,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/text/text_label.h"
 #include "tests/game/level_session.h"
+#include "tests/game/scene_run.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         return o ? o->get<T>() : nullptr;
     }
     game::QueenHandler& queen() { return *get<game::QueenHandler>("/Rig/Queen"); }
-    void pressToStart() { session.setScript(app::parseInputScript("0.5 down 540 1500\n0.6 up 540 1500\n", "press")); }
+    void pressToStart() { session.setScript(scenetest::SceneRun::pressToStart()); }
     void playFor(double seconds) {
         while (session.seconds() < seconds && session.engine().outcome.decidedAt < 0) session.step(kFrame);
     }

@@ -33,6 +33,16 @@ function nativeClosingLine() {
 // Each test is reported as skipped, with the reason, where the browser tests cannot run.
 const it = (name, fn) => test(name, { skip: skip || false }, fn);
 
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A drag along row `y` from `x` by `dx`, in ten moves `ms` apart, so that frames see it go.
+async function dragInSteps(move, x, dx, y, ms) {
+  for (let i = 1; i <= 10; ++i) {
+    await move(x + (dx * i) / 10, y);
+    await pause(ms);
+  }
+}
+
 describe('the page in headless Chromium', () => {
   let server, browser;
   before(async () => {
@@ -117,32 +127,20 @@ describe('the page in headless Chromium', () => {
       mouse: async (page, dx) => {
         await page.mouse.move(270, 700);
         await page.mouse.down();
-        for (let i = 1; i <= 10; ++i) {
-          await page.mouse.move(270 + (dx * i) / 10, 700);
-          await new Promise((r) => setTimeout(r, 50));
-        }
+        await dragInSteps((x, y) => page.mouse.move(x, y), 270, dx, 700, 50);
         return () => page.mouse.up();
       },
       finger: async (page, dx) => {
         const finger = await page.touchscreen.touchStart(270, 700);
-        for (let i = 1; i <= 10; ++i) {
-          await finger.move(270 + (dx * i) / 10, 700);
-          await new Promise((r) => setTimeout(r, 50));
-        }
+        await dragInSteps((x, y) => finger.move(x, y), 270, dx, 700, 50);
         return () => finger.end();
       },
       // A second finger that lands later and drags the other way is not the pointer.
       'two fingers': async (page, dx) => {
         const first = await page.touchscreen.touchStart(270, 700);
         const second = await page.touchscreen.touchStart(270, 500);
-        for (let i = 1; i <= 10; ++i) {
-          await first.move(270 + (dx * i) / 10, 700);
-          await new Promise((r) => setTimeout(r, 30));
-        }
-        for (let i = 1; i <= 10; ++i) {
-          await second.move(270 - (dx * i) / 5, 500);
-          await new Promise((r) => setTimeout(r, 30));
-        }
+        await dragInSteps((x, y) => first.move(x, y), 270, dx, 700, 30);
+        await dragInSteps((x, y) => second.move(x, y), 270, -2 * dx, 500, 30);
         return async () => {
           await second.end();
           await first.end();
@@ -181,7 +179,7 @@ describe('the page in headless Chromium', () => {
     }, hidden);
     await setHidden(true);
     const paused = await web.frames(page);
-    await new Promise((r) => setTimeout(r, 500));
+    await pause(500);
     assert.equal(await web.frames(page), paused);
     assert.ok(page.lines.includes('page: hidden, game paused'));
     await setHidden(false);
@@ -219,10 +217,7 @@ describe('the page in headless Chromium', () => {
     // Walked through holding a little to the left, Level1 is won; the win stores the progress.
     await page.mouse.move(270, 750);
     await page.mouse.down();
-    for (let i = 1; i <= 10; ++i) {
-      await page.mouse.move(270 - 6 * i, 750);
-      await new Promise((r) => setTimeout(r, 30));
-    }
+    await dragInSteps((x, y) => page.mouse.move(x, y), 270, -60, 750, 30);
     await page.waitForFunction(() => document.getElementById('result').textContent, { timeout: web.slow });
     await page.mouse.up();
     const won = JSON.parse(await web.textOf(page, 'result'));
