@@ -44,24 +44,4 @@ RigidBody* bodyOf(const BoxVolume& box) {
     return nullptr;
 }
 
-
-// Still good while the registered bodies stay the same and either the body sits on the box's
-// object or its parent (nothing between to check), or the box's transform version shows that
-// neither the object nor any ancestor was moved to another parent since the bounds were read:
-// a new parent anywhere above changes the world transform below. Standing boxes thus keep
-// their body for free, and boxes moving with their own body never walk the ancestors.
-RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion) {
-    const SceneObject& o = slot.box->object();
-    if (slot.bodiesVersion == bodiesVersion) {
-        if (slot.body) {
-            const SceneObject* holder = &slot.body->object();
-            if (holder == &o || holder == o.parent()) return slot.body;
-        }
-        if (slot.boundsKnown && slot.boundsVersion == o.transformVersion()) return slot.body;
-    }
-    slot.body = bodyOf(*slot.box);
-    slot.bodiesVersion = bodiesVersion;
-    return slot.body;
-}
-
 }  // namespace pf

@@ -121,11 +121,25 @@ void Physics::step(float dt) {
 }
 
 namespace {
-// The common case of cachedBodyOf inline: a box moving with a body on its own object.
-RigidBody* bodyOfSlot(BoxSlot& slot, std::uint32_t bodiesVersion) {
-    if (slot.bodiesVersion == bodiesVersion && slot.body && &slot.body->object() == &slot.box->object())
-        return slot.body;
-    return cachedBodyOf(slot, bodiesVersion);
+// The body a box moves with as bodyOf finds it, remembered in the slot. Still good while the
+// registered bodies stay the same and either the body sits on the box's object or its parent
+// (nothing between to check), or the box's transform version shows that neither the object
+// nor any ancestor was moved to another parent since the bounds were read: a new parent
+// anywhere above changes the world transform below. Standing boxes thus keep their body for
+// free, and boxes moving with their own body never walk the ancestors. Beside the gathering,
+// which asks for it for every box each step, so that the common case is inlined there.
+RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion) {
+    const SceneObject& o = slot.box->object();
+    if (slot.bodiesVersion == bodiesVersion) {
+        if (slot.body) {
+            const SceneObject* holder = &slot.body->object();
+            if (holder == &o || holder == o.parent()) return slot.body;
+        }
+        if (slot.boundsKnown && slot.boundsVersion == o.transformVersion()) return slot.body;
+    }
+    slot.body = bodyOf(*slot.box);
+    slot.bodiesVersion = bodiesVersion;
+    return slot.body;
 }
 
 // True when the bounds had to be worked out again.
@@ -169,7 +183,7 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         else slot.wanted = ListNone;
         return;
     }
-    slot.body = bodyOfSlot(slot, state_->bodiesVersion);
+    slot.body = cachedBodyOf(slot, state_->bodiesVersion);
     slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
     // A sleeping body's solid box stands like one without a body until the body wakes.
     const bool asleep = slot.body && !slot.body->isKinematic && slot.body->isSleeping();

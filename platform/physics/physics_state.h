@@ -55,8 +55,5 @@ struct PhysicsState {
 
 // The rigid body a box moves with: on its object or the nearest ancestor, registered only.
 RigidBody* bodyOf(const BoxVolume& box);
-// The same, remembered in the slot and looked up again only when the ancestors or the
-// registered bodies have changed.
-RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion);
 
 }  // namespace pf
