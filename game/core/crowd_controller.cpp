@@ -37,8 +37,7 @@ const RunLaw* runLawOf(int state) {
 
 void CrowdController::onStart() {
     animator = object().get<pf::AnimationPlayer>();
-    pf::SceneObject* sound = world().findByName("AudioManager");
-    audioManager = sound ? sound->get<AudioManager>() : nullptr;
+    audioManager = findAudioManager(world());
     // A member first enabled while the crowd funnels into a bridge has been given the
     // bridge's centre line already, just before this start: keep it.
     if (!bridgeIn) centerX = 0;

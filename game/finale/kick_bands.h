@@ -8,7 +8,6 @@ struct KickBands {
     static constexpr float kFirstBandZ = 683;
     static constexpr float kBandLength = 26;
     static constexpr int kBands = 7;  // multipliers 1 to 7; the first is open towards the throne
-    static constexpr float kOpenBandZ = kFirstBandZ + (kBands - 1) * kBandLength;  // 839
     static constexpr int kOpenBandMultiplier = 15;
     // The height she has to fall through for her landing point to count.
     static constexpr float kLandingHeight = -32;

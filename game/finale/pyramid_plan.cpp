@@ -34,13 +34,14 @@ PyramidPlan PyramidPlan::of(const std::vector<int>& rowSizes, int crowd) {
     int sum = 0;
     countFullRows(rowSizes, crowd, plan.fullRows, sum);
     if (plan.fullRows == 0) return plan;
-    plan.leftover = crowd - sum;
-    plan.leftoverRow = someRowTakes(rowSizes, plan.fullRows, plan.leftover);
-    if (plan.leftover != 0 && !plan.leftoverRow) plan.atTheFoot = plan.leftover;
+    // The followers beyond the full rows stand as a row of their own (P = 1) when a full row
+    // of their size takes them, else at the foot.
+    int leftover = crowd - sum;
+    const bool leftoverRow = someRowTakes(rowSizes, plan.fullRows, leftover);
+    if (leftover != 0 && !leftoverRow) plan.atTheFoot = leftover;
 
-    const int p = plan.leftoverRow ? 1 : 0;
+    const int p = leftoverRow ? 1 : 0;
     const int last = plan.fullRows - 1;
-    int leftover = plan.leftover;
     int r = 0;
     plan.rows.reserve(static_cast<std::size_t>(plan.fullRows + p));
     for (int j = 0; j < plan.fullRows; ++j) {

@@ -15,8 +15,6 @@ struct PyramidRow {
 
 struct PyramidPlan {
     int fullRows = 0;        // table rows filled
-    int leftover = 0;        // followers beyond the full rows
-    bool leftoverRow = false;  // the leftover stands as a row of its own (P = 1)
     int height = 0;          // rows built, the extra row included: the win multiplier
     int queenStep = 0;       // one step above the top row
     std::vector<PyramidRow> rows;  // top first, in the order the followers are taken

@@ -57,13 +57,12 @@ void QueenHandler::ReactToFinish(pf::BoxVolume&) {
         if (CrowdController* follower = controllerOf(member)) follower->DoPyramid(pos, row, isLast);
         member->setParent(carrier, true);
     };
-    ZMover* mover = carrier->get<ZMover>();
     for (const PyramidRow& row : plan.rows) {
         for (int i = 0; i < row.count; ++i)
             place({static_cast<float>(-row.count) + kSpacing * static_cast<float>(i), stepHeight(row.step), zQ},
                   row.pyramidRow, row.isLast);
-        if (mover) mover->speedZ = kPyramidSpeed;
     }
+    if (ZMover* mover = carrier->get<ZMover>()) mover->speedZ = kPyramidSpeed;
     for (int i = 0; i < plan.atTheFoot; ++i) {
         const int inRank = std::min(kFootRank, plan.atTheFoot - i / kFootRank * kFootRank);
         const float x = kCentreX + kSpacing * (static_cast<float>(i % kFootRank) - (static_cast<float>(inRank) - 1) / 2);

@@ -1,6 +1,7 @@
 #include "game/meta/audio_manager.h"
 
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 
 namespace game {
 
@@ -23,6 +24,11 @@ void AudioManager::PlayOneShot(const pf::SoundClip* clip) {
 
 void AudioManager::PlaySlot(int slot) {
     PlayOneShot(clipAt(slot));
+}
+
+AudioManager* findAudioManager(pf::World& world) {
+    pf::SceneObject* holder = world.findByName("AudioManager");
+    return holder ? holder->get<AudioManager>() : nullptr;
 }
 
 }  // namespace game

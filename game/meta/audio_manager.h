@@ -7,6 +7,10 @@
 #include "platform/sound/sound_clip.h"
 #include "platform/sound/sound_source.h"
 
+namespace pf {
+class World;
+}
+
 namespace game {
 
 // The slots the game plays, by what they mean.
@@ -33,6 +37,9 @@ public:
     // PlayOneShot(sfxes[slot]); a slot the list does not have stays silent.
     void PlaySlot(int slot);
 };
+
+// The scene's sound player, on its object "AudioManager", or none when the scene has none.
+AudioManager* findAudioManager(pf::World& world);
 
 // For callers whose reference may be missing: plays nothing then.
 inline void playSlot(AudioManager* manager, int slot) {

@@ -5,7 +5,7 @@
 namespace game {
 
 bool soundMuted(const pf::Settings& settings) {
-    return settings.hasKey(kKeySoundOn) && !settings.getBool(kKeySoundOn, true);
+    return !settings.getBool(kKeySoundOn, true);
 }
 
 void storeSoundMuted(pf::Settings& settings, bool muted) { settings.setBool(kKeySoundOn, !muted); }

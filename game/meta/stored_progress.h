@@ -8,8 +8,8 @@
 // in stored_progress.cpp; a boolean, for example:
 //     constexpr std::string_view kKeySoundOn = "soundOn";            // here
 //     {std::string(kKeySoundOn), Kind::Bool},                        // in the table
-// then read it with `settings().hasKey(kKeySoundOn) ? settings().getBool(kKeySoundOn) : true`
-// (a missing key is the default) and write it with setBool.
+// then read it with `settings().getBool(kKeySoundOn, true)` (the fallback is what a missing
+// key, or one set aside, means) and write it with setBool.
 #include <string_view>
 
 #include "platform/settings/setting_rules.h"

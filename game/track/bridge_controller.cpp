@@ -13,7 +13,6 @@ namespace {
 // Where the pieces in front of and around the bridge stand, from its ends (world units).
 constexpr float kBarrierGap = 0.2f;
 constexpr float kArrowAhead = 11.7f;
-constexpr float kMarkerAhead = 21;
 
 void setLocalZ(pf::SceneObject* obj, float z) {
     if (!obj) return;

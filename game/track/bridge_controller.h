@@ -17,6 +17,7 @@ public:
 
     static constexpr float kPlankLength = 2;
     static constexpr float kVisualLength = 10;  // the bridge model's length at local z scale 1
+    static constexpr float kMarkerAhead = 21;   // "MoveMid" stands this far in front of the start
 
     int size = 0;                            // planks; the bridge runs from z − size to z + size
     pf::SceneObject* BridgeVisual = nullptr; // the model, with the children "RailL" and "RailR"

@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr float kMarkerAhead = 21;   // as the bridge places its marker
 constexpr float kExitPast = 1;       // "BridgeOut" stands this far past the end
 constexpr float kMarkDepth = 0.5f;
 constexpr float kRedGateIn = 1;      // a red gate stands this far onto the bridge
@@ -32,7 +31,7 @@ void BridgeLayout::onStart() {
     bridge->setSize(bridge->size);
     const float half = BridgeController::kPlankLength * static_cast<float>(bridge->size) / 2;
     pf::SceneObject& o = object();
-    spanTrigger(o, "BridgeIn", -half - kMarkerAhead, -half);
+    spanTrigger(o, "BridgeIn", -half - BridgeController::kMarkerAhead, -half);
     spanTrigger(o, "BridgeMark", -half - kMarkDepth, -half);
     spanTrigger(o, "Bridge", -half, -half + kMarkDepth);
     spanTrigger(o, "BridgeOut", half + kExitPast, half + kExitPast + kMarkDepth);

@@ -8,8 +8,7 @@
 namespace game {
 
 void GlassController::onStart() {
-    pf::SceneObject* sound = world().findByName("AudioManager");
-    audioManager = sound ? sound->get<AudioManager>() : nullptr;
+    audioManager = findAudioManager(world());
 }
 
 void GlassController::onContactBegin(pf::BoxVolume& other) {

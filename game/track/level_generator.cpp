@@ -10,11 +10,17 @@
 
 namespace game {
 
+namespace {
+
+// Sets `quantity` on every active gate in the copy, in hierarchy order: `first` on the first
+// one, `others` on the rest.
 void setGateNumbers(pf::SceneObject& copy, int first, int others) {
     std::vector<GateHandler*> gates;
     copy.getAllInChildren<GateHandler>(gates);
     for (std::size_t i = 0; i < gates.size(); ++i) gates[i]->quantity = i == 0 ? first : others;
 }
+
+}  // namespace
 
 void LevelGenerator::onStart() {
     length = kTrackLength;

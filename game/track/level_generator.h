@@ -59,8 +59,4 @@ private:
     std::map<std::string, int> copiesOf_;  // copies laid so far, by template name
 };
 
-// Sets `quantity` on every active gate in the copy, in hierarchy order: `first` on the first
-// one, `others` on the rest.
-void setGateNumbers(pf::SceneObject& copy, int first, int others);
-
 }  // namespace game

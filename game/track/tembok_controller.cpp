@@ -28,7 +28,7 @@ std::string minusLabel(int value) { return std::string(1, '-').append(std::to_st
 }  // namespace
 
 void TembokController::onStart() {
-    if (pf::SceneObject* holder = world().findByName("AudioManager")) audioManager = holder->get<AudioManager>();
+    audioManager = findAudioManager(world());
     allCubes.clear();
     sizeTrigger();
     if (text) {

@@ -49,7 +49,6 @@ public:
 
     // Read by tests and benchmarks.
     const std::vector<pf::SceneObject*>& cubes() const { return allCubes; }
-    int rows() const { return jumlahRow; }
 
 private:
     int jumlahRow = kDefaultRows;
