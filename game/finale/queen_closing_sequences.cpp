@@ -21,10 +21,6 @@ constexpr float kRingShrinkPerSecond = 30;
 constexpr float kFinishFovFrom = 45, kFinishFovTo = 25;
 constexpr float kFanStart = -45, kFanSpan = 225;
 
-void activate(pf::SceneObject* obj) {
-    if (obj) obj->setActive(true);
-}
-
 // The last child of the rig, when it is a follower (the last one placed in the pyramid),
 // stays behind cheering where it stands.
 void leaveLastFollowerCheering(pf::SceneObject* rig) {
@@ -78,7 +74,7 @@ pf::Routine QueenHandler::TurnToTheCamera() {
         co_await pf::endOfFrame();
     }
     playState(&object(), "queen_pose");
-    activate(psConfetti);
+    setActive(psConfetti, true);
 }
 
 pf::Routine QueenHandler::ShowWinAnimationPart1() {
