@@ -1,6 +1,7 @@
 #include "platform/look/material.h"
 
 #include "platform/content/field_json.h"
+#include "platform/json/json_text.h"
 
 namespace pf::detail {
 
@@ -25,7 +26,8 @@ bool materialFromJson(Material& m, const json& value, std::string& error) {
             if (!v.is_string()) return false;
             m.texture = Name(v.get_ref<const std::string&>());
         } else if (key == "textureTiling") {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+            // As Vec2 fields read them: 1e39 would otherwise become an infinite tiling.
+            if (!v.is_array() || v.size() != 2 || !fitsFloat(v[0]) || !fitsFloat(v[1])) return false;
             m.textureTiling = {v[0].get<float>(), v[1].get<float>()};
         } else {
             error = "no key \"" + key + "\" in a material (color, texture, textureTiling)";

@@ -170,6 +170,7 @@ TEST(WallContent, BadMaterialsAreRefusedWithTheirPlace) {
                           {"[[1, 2, 0]]", true},
                           {"[{\"colour\": [1, 0, 0]}]", true},
                           {"[{\"texture\": 3}]", true},
+                          {"[{\"textureTiling\": [1, 1e39]}]", true},
                           {"{\"color\": [1, 0, 0]}", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.materials);
