@@ -74,7 +74,7 @@ const pf::SceneObject* objectField(const pf::SceneObject& o, std::string_view ty
     pf::Component* c = componentNamed(o, type);
     const pf::FieldInfo* f = c ? c->type().field(field) : nullptr;
     if (!f || f->kind != pf::FieldKind::ObjectRef) return nullptr;
-    return *static_cast<pf::SceneObject* const*>(f->address(*c));
+    return pf::objectIn(*f, *c);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/math/vec.h"
+#include "platform/scene/child_ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/name_field.h"
 
@@ -47,7 +48,7 @@ public:
     pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
     AudioManager* audioManager = nullptr;     // found at start on the object "AudioManager"
     pf::SceneObject* targetObject = nullptr;  // the queen this member merges into
-    pf::SceneObject* ps_crowdCombine = nullptr;  // merge effect, a child in the template
+    pf::ChildRef ps_crowdCombine;  // merge effect, a child in the template: made when first used
     pf::Vec3 baseLocalPosition{};  // the formation slot, local to the crowd group
     pf::Vec3 targetPos{};          // local in state -1, world in the running states
     pf::Vec3 startRunningPos{};    // local in states -2 and -1, world in the others

@@ -1,5 +1,7 @@
 #include "platform/content/field_json.h"
 
+#include "platform/scene/child_ref.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -148,7 +150,11 @@ json readField(Component& c, const FieldInfo& f) {
         case FieldKind::IntList: return *static_cast<std::vector<int>*>(at);
         case FieldKind::FloatList: return *static_cast<std::vector<float>*>(at);
         case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(at);
-        case FieldKind::ObjectRef: return pathOf(*static_cast<SceneObject**>(at));
+        case FieldKind::ObjectRef: {
+            if (!f.childRef) return pathOf(*static_cast<SceneObject**>(at));
+            const std::string path = static_cast<const ChildRef*>(at)->path();  // leaves a sleeper asleep
+            return path.empty() ? json(nullptr) : json(path);
+        }
         case FieldKind::ObjectList: {
             json out = json::array();
             for (SceneObject* o : *static_cast<std::vector<SceneObject*>*>(at)) out.push_back(pathOf(o));

@@ -191,7 +191,7 @@ private:
     void setField(Component& c, const FieldSpec& f) {
         const FieldInfo& info = *f.info;
         switch (info.kind) {
-            case FieldKind::ObjectRef: *static_cast<SceneObject**>(info.address(c)) = object(f.targets[0]); break;
+            case FieldKind::ObjectRef: setObjectIn(info, c, object(f.targets[0])); break;
             case FieldKind::ObjectList: {
                 auto& list = *static_cast<std::vector<SceneObject*>*>(info.address(c));
                 list.clear();

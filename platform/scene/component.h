@@ -160,6 +160,7 @@ template <auto Member> ComponentType& ComponentType::field(std::string fieldName
         };
     } else {
         info.kind = FieldKindOf<F>::value;
+        info.childRef = std::is_same_v<F, ChildRef>;
     }
     // Declaring a field again (a second registry set up in the same program) replaces it:
     // the descriptor is one per class, and a list that grew with every registry would make

@@ -1,5 +1,7 @@
 #include "platform/scene/component_type.h"
 
+#include "platform/scene/child_ref.h"
+
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -77,6 +79,22 @@ const FieldInfo* ComponentType::field(std::string_view fieldName) const {
     for (const auto& f : fields)
         if (f.name == fieldName) return &f;
     return nullptr;
+}
+
+SceneObject* objectIn(const FieldInfo& field, Component& c) {
+    void* at = field.address(c);
+    return field.childRef ? static_cast<ChildRef*>(at)->get() : *static_cast<SceneObject**>(at);
+}
+
+const SceneObject* peekObjectIn(const FieldInfo& field, const Component& c) {
+    void* at = field.address(const_cast<Component&>(c));
+    return field.childRef ? static_cast<const ChildRef*>(at)->peek() : *static_cast<SceneObject* const*>(at);
+}
+
+void setObjectIn(const FieldInfo& field, Component& c, SceneObject* target) {
+    void* at = field.address(c);
+    if (field.childRef) *static_cast<ChildRef*>(at) = target;
+    else *static_cast<SceneObject**>(at) = target;
 }
 
 }  // namespace pf

@@ -16,6 +16,7 @@
 
 namespace pf {
 
+class ChildRef;
 class Component;
 class SceneObject;
 struct Blueprint;
@@ -50,6 +51,8 @@ struct ComponentType;
 struct FieldInfo {
     std::string name;
     FieldKind kind;
+    // An object reference kept as a ChildRef (child_ref.h), not a SceneObject*.
+    bool childRef = false;
     void* (*address)(Component&);
     // Component references go through these two so that casts stay correct.
     const ComponentType* target = nullptr;
@@ -67,6 +70,12 @@ struct FieldInfo {
 
 // What a file must write for the field, bounds included ("an integer from 0 to 256").
 std::string fieldExpectation(const FieldInfo& field);
+
+// An object reference field's object, whichever C++ type holds it. Reading makes a child
+// that the reference waits for; peeking does not (it gives the template's child then).
+SceneObject* objectIn(const FieldInfo& field, Component& c);
+const SceneObject* peekObjectIn(const FieldInfo& field, const Component& c);
+void setObjectIn(const FieldInfo& field, Component& c, SceneObject* target);
 
 // A field type outside the built-in kinds opts in by specialising this with
 //   static constexpr bool defined = true;
@@ -125,6 +134,7 @@ template <> struct FieldKindOf<std::vector<int>> { static constexpr FieldKind va
 template <> struct FieldKindOf<std::vector<float>> { static constexpr FieldKind value = FieldKind::FloatList; };
 template <> struct FieldKindOf<std::vector<std::string>> { static constexpr FieldKind value = FieldKind::StringList; };
 template <> struct FieldKindOf<SceneObject*> { static constexpr FieldKind value = FieldKind::ObjectRef; };
+template <> struct FieldKindOf<ChildRef> { static constexpr FieldKind value = FieldKind::ObjectRef; };
 template <> struct FieldKindOf<std::vector<SceneObject*>> { static constexpr FieldKind value = FieldKind::ObjectList; };
 template <> struct FieldKindOf<const Blueprint*> { static constexpr FieldKind value = FieldKind::BlueprintRef; };
 template <> struct FieldKindOf<const SoundClip*> { static constexpr FieldKind value = FieldKind::ClipRef; };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/engine/engine.h"
+#include "platform/scene/child_ref.h"
 #include "platform/scene/world.h"
 
 namespace pf {
@@ -70,6 +71,28 @@ SceneObject* SceneObject::child(std::size_t i) const { return i < children_.size
 SceneObject* SceneObject::awake(std::size_t i) const {
     SceneObject* ch = children_[i];
     return asleep(ch) ? &world().wakeChild(const_cast<SceneObject&>(*this), i) : ch;
+}
+
+SceneObject* SceneObject::wakeSleeperOf(const SceneObject* source) {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i] == sleeperEntry(source)) return awake(i);
+    return nullptr;
+}
+
+// Waking the child settles every reference waiting for it (World::cloneTree), this one
+// included; one whose child is gone some other way reads as none.
+void ChildRef::wake() const {
+    SceneObject* owner = target_;
+    SceneObject* woken = owner->wakeSleeperOf(source_);
+    if (source_) {
+        target_ = woken;
+        source_ = nullptr;
+    }
+}
+
+std::string ChildRef::path() const {
+    if (source_) return target_->path() + "/" + source_->name();
+    return target_ ? target_->path() : std::string();
 }
 
 bool SceneObject::isDescendantOf(const SceneObject* other) const {

@@ -152,6 +152,9 @@ private:
         return reinterpret_cast<SceneObject*>(reinterpret_cast<std::uintptr_t>(source) | 1u);
     }
     SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
+    friend class ChildRef;
+    // The copy of the template's `source` among the children if it still sleeps, woken now.
+    SceneObject* wakeSleeperOf(const SceneObject* source);
 
     void refresh() const {
         if (dirty_) refreshNow();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/engine.h"
+#include "platform/scene/child_ref.h"
 
 namespace pf {
 
@@ -69,8 +70,12 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     o.parent_ = parent;
     o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (parent) {
-        if (slot == kAppend) parent->children_.push_back(&o);
-        else parent->children_[slot] = &o;
+        if (slot == kAppend) {
+            parent->children_.push_back(&o);
+        } else {
+            parent->children_[slot] = &o;
+            settleWaitingRefs(*parent, src, o);
+        }
     }
     map.emplace_back(&src, &o);
     o.components_.reserve(src.components_.size());
@@ -95,7 +100,7 @@ bool World::quietToMake(const SceneObject& src) {
         for (const FieldInfo& f : c->type().fields) {
             switch (f.kind) {
                 case FieldKind::ObjectRef:
-                    if (*static_cast<SceneObject* const*>(f.address(*c))) return false;
+                    if (peekObjectIn(f, *c)) return false;
                     break;
                 case FieldKind::ObjectList:
                     if (!static_cast<const std::vector<SceneObject*>*>(f.address(*c))->empty()) return false;
@@ -113,6 +118,31 @@ bool World::quietToMake(const SceneObject& src) {
     for (const SceneObject* ch : src.children_)
         if (!quietToMake(*ch)) return false;
     return true;
+}
+
+// A reference of a copy's component to a child of its own object that sleeps in the copy:
+// it waits for the child instead of waking it (the child is made when the reference is read).
+bool World::waitForSleeper(Component& c, ChildRef& ref, const CloneMap& map) {
+    const SceneObject* target = ref.peek();
+    if (!target || ref.waiting() || !target->blueprint_ || !target->parent_) return false;
+    SceneObject& owner = *c.object_;
+    if (copyIn(map, target->parent_) != &owner) return false;
+    for (const SceneObject* entry : owner.children_)
+        if (entry == SceneObject::sleeperEntry(target)) {
+            ref.waitFor(&owner, target);
+            return true;
+        }
+    return false;
+}
+
+// However a sleeping child wakes, the references waiting for it now point at it.
+void World::settleWaitingRefs(SceneObject& parent, const SceneObject& source, SceneObject& woken) {
+    for (const auto& c : parent.components_)
+        for (const FieldInfo& f : c->type().fields)
+            if (f.childRef) {
+                auto& ref = *static_cast<ChildRef*>(f.address(*c));
+                if (ref.waitsFor(&source)) ref = &woken;
+            }
 }
 
 SceneObject& World::wakeChild(SceneObject& parent, std::size_t slot) {
@@ -168,8 +198,8 @@ void World::remapReferences(CloneMap& map) {
         for (auto& c : map[k].second->components_) {
             for (const FieldInfo& f : c->type().fields) {
                 if (f.kind == FieldKind::ObjectRef) {
-                    auto* p = static_cast<SceneObject**>(f.address(*c));
-                    *p = mapObject(*p);
+                    if (f.childRef && waitForSleeper(*c, *static_cast<ChildRef*>(f.address(*c)), map)) continue;
+                    setObjectIn(f, *c, mapObject(objectIn(f, *c)));
                 } else if (f.kind == FieldKind::ObjectList) {
                     for (auto& p : *static_cast<std::vector<SceneObject*>*>(f.address(*c))) p = mapObject(p);
                 } else if (f.kind == FieldKind::ComponentRef) {

@@ -99,6 +99,8 @@ private:
     bool wakeToward(const SceneObject* target, CloneMap& map);
     static SceneObject* copyIn(const CloneMap& map, const SceneObject* from);  // null if not copied
     void remapReferences(CloneMap& map);
+    bool waitForSleeper(Component& c, ChildRef& ref, const CloneMap& map);
+    static void settleWaitingRefs(SceneObject& parent, const SceneObject& source, SceneObject& woken);
     void destroyNow(SceneObject* obj);
     void compactLists();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/content/field_json.h"
 #include "platform/engine/engine.h"
+#include "platform/scene/child_ref.h"
 #include "tests/support/expect_near.h"
 
 using namespace pf;
@@ -30,6 +32,13 @@ struct Holder : Component {
     static constexpr const char* kTypeName = "Holder";
     SceneObject* target = nullptr;
     Probe* probe = nullptr;
+};
+
+// Refers to an effect among its own object's children, made only when first used.
+struct EffectUser : Component {
+    static constexpr const char* kTypeName = "EffectUser";
+    ChildRef effect;
+    ChildRef shown;
 };
 
 }  // namespace
@@ -223,6 +232,57 @@ TEST(Templates, InactiveChildrenSleepUntilSomebodyAsksForThem) {
     e.frame(0.02f);
     EXPECT_EQ(parent.childCount(), 2u);
     EXPECT_EQ(parent.children().back(), &other);
+}
+
+// A member whose own component refers to its sleeping effect: the copy leaves the effect
+// asleep until the reference is read or the child is asked for, whichever comes first, and
+// both then see the one child; a reference to an awake child, or one from elsewhere into the
+// sleeper, makes it with the copy as before.
+TEST(Templates, AChildReferenceLeavesItsSleepingChildUnmadeUntilRead) {
+    Engine e;
+    ComponentType::of<EffectUser>().field<&EffectUser::effect>("effect").field<&EffectUser::shown>("shown");
+    ComponentType::of<Holder>().field<&Holder::target>("target");
+    Blueprint bp{"Member", "", nullptr};
+    SceneObject& root = e.world.createBlueprintObject("Member");
+    SceneObject& effect = e.world.createBlueprintObject("Effect", &root);
+    effect.setActive(false);
+    effect.setLocalPosition({0, 1, 0});
+    SceneObject& shown = e.world.createBlueprintObject("Shown", &root);  // active: made at once
+    auto* user = root.add<EffectUser>();
+    user->effect = &effect;
+    user->shown = &shown;
+    bp.root = &root;
+    const FieldInfo& field = *ComponentType::of<EffectUser>().field("effect");
+
+    SceneObject& parent = e.world.create("Crowd");
+    SceneObject& byRead = e.world.instantiateAsChild(bp, &parent);
+    EXPECT_EQ(e.world.objectCount(), 3u) << "Crowd, Member, Shown";
+    auto& ref = byRead.get<EffectUser>()->effect;
+    EXPECT_EQ(byRead.get<EffectUser>()->shown, byRead.awakeChildNamed("Shown"));
+    EXPECT_TRUE(ref.waiting());
+    EXPECT_EQ(readField(*byRead.get<EffectUser>(), field), "/Crowd/Member/Effect");
+    EXPECT_EQ(e.world.objectCount(), 3u) << "the report leaves it asleep";
+    SceneObject* made = ref;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(e.world.objectCount(), 4u);
+    EXPECT_EQ(made, byRead.awakeChildNamed("Effect"));
+    EXPECT_EQ(made->parent(), &byRead);
+    EXPECT_FALSE(made->activeSelf());
+    expectNear(made->localPosition(), {0, 1, 0});
+    EXPECT_EQ(readField(*byRead.get<EffectUser>(), field), "/Crowd/Member/Effect");
+
+    SceneObject& byName = e.world.instantiateAsChild(bp, &parent);
+    SceneObject* named = byName.childNamed("Effect");
+    EXPECT_FALSE(byName.get<EffectUser>()->effect.waiting());
+    EXPECT_EQ(byName.get<EffectUser>()->effect, named);
+    EXPECT_EQ(e.world.objectCount(), 7u) << "one Effect each, none made twice";
+
+    // A raw reference from elsewhere in the copy wakes the child while the copy is made.
+    root.add<Holder>()->target = &effect;
+    SceneObject& withHolder = e.world.instantiateAsChild(bp, &parent);
+    EXPECT_EQ(withHolder.get<Holder>()->target, withHolder.awakeChildNamed("Effect"));
+    EXPECT_EQ(withHolder.get<EffectUser>()->effect, withHolder.awakeChildNamed("Effect"));
+    EXPECT_FALSE(withHolder.get<EffectUser>()->effect.waiting());
 }
 
 TEST(Scenes, LoadKeepsOnlyObjectsKeptAcrossLoads) {
