@@ -40,30 +40,32 @@ public:
 
     // ---- state (public so that the rules that give orders and the tests can read it) ----
     // Grouped by size rather than by meaning, so that the thousands of followers of a big
-    // crowd carry no padding (the flags first: they fill the base's tail padding).
+    // crowd carry no padding (the flags first: they fill the base's tail padding). What a
+    // follower in formation reads every frame comes first, in the component's first 64 bytes:
+    // a crowd of ten thousand does not stay in the cache from one frame to the next.
     bool changeWidth = false;
     bool bridgeIn = false;
     bool wallSuccess = false;
+    int state = 0;
+    float widthSize = kTrackHalfWidth;
+    float centerX = 0;
+    float bridgeZStart = 0;
+    float funnelCrowd = 0;
+    pf::Vec3 baseLocalPosition{};  // the formation slot, local to the crowd group
+    float timeRunning = 0;
     pf::AnimationPlayer* animator = nullptr;  // the member's own, taken at start
     pf::SceneObject* attackTarget = nullptr;  // enemy or queen charged; centre of the win ring
     AudioManager* audioManager = nullptr;     // found at start on the object "AudioManager"
     pf::SceneObject* targetObject = nullptr;  // the queen this member merges into
     pf::ChildRef ps_crowdCombine;  // merge effect, a child in the template: made when first used
-    pf::Vec3 baseLocalPosition{};  // the formation slot, local to the crowd group
     pf::Vec3 targetPos{};          // local in state -1, world in the running states
     pf::Vec3 startRunningPos{};    // local in states -2 and -1, world in the others
     pf::Vec3 startPosSecond{};
-    int state = 0;
     int pyramidRow = 0;
-    float timeRunning = 0;
     float targetWidth = 0;
     float timeChangeWidth = 0;
     float startWidth = 0;
-    float widthSize = kTrackHalfWidth;
     float targetDegree = 0;
-    float centerX = 0;
-    float bridgeZStart = 0;
-    float funnelCrowd = 0;
     pf::Name tipeAnim;
 
     // ---- engine entry points ----
