@@ -16,7 +16,7 @@ SceneObject::SceneObject(World* world, Name name, std::uint64_t serial)
 SceneObject::~SceneObject() = default;
 
 // A crowd has tens of thousands of objects: the flags and the hooks fill the padding.
-static_assert(sizeof(SceneObject) <= 128);
+static_assert(sizeof(SceneObject) <= 112);
 
 // ---- activation ----
 
@@ -32,7 +32,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = now;
     if (!blueprint_) {
         if (now) {
-            for (auto& c : components_) {
+            for (auto& c : componentList()) {
                 if (!c->enabled_ || c->destroyed_) continue;
                 world().relist(c.get());
                 world().queueStart(c.get());  // to start, or to be told it was woken
@@ -41,41 +41,41 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
             world().deactivated(*this);
         }
     }
-    for (SceneObject* ch : children_)
+    for (SceneObject* ch : childList())
         if (!asleep(ch)) ch->updateActiveInHierarchy(now);  // a sleeper is inactive itself
 }
 
 // ---- hierarchy ----
 
 SceneObject* SceneObject::childNamed(std::string_view n) const {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        const SceneObject* ch = children_[i];
+    for (std::size_t i = 0; i < childList().size(); ++i) {
+        const SceneObject* ch = childList()[i];
         if ((asleep(ch) ? sleeperSource(ch) : ch)->name() == n) return awake(i);
     }
     return nullptr;
 }
 
 SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
-    for (SceneObject* ch : children_)
+    for (SceneObject* ch : childList())
         if (!asleep(ch) && ch->name() == n) return ch;
     return nullptr;
 }
 
 std::span<SceneObject* const> SceneObject::children() const {
-    for (std::size_t i = 0; i < children_.size(); ++i) awake(i);
-    return {children_.begin(), children_.end()};
+    for (std::size_t i = 0; i < childList().size(); ++i) awake(i);
+    return {childList().begin(), childList().end()};
 }
 
-SceneObject* SceneObject::child(std::size_t i) const { return i < children_.size() ? awake(i) : nullptr; }
+SceneObject* SceneObject::child(std::size_t i) const { return i < childList().size() ? awake(i) : nullptr; }
 
 SceneObject* SceneObject::awake(std::size_t i) const {
-    SceneObject* ch = children_[i];
+    SceneObject* ch = childList()[i];
     return asleep(ch) ? &world().wakeChild(const_cast<SceneObject&>(*this), i) : ch;
 }
 
 SceneObject* SceneObject::wakeSleeperOf(const SceneObject* source) {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i] == sleeperEntry(source)) return awake(i);
+    for (std::size_t i = 0; i < childList().size(); ++i)
+        if (childList()[i] == sleeperEntry(source)) return awake(i);
     return nullptr;
 }
 
@@ -107,12 +107,12 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
     const Quat wr = rotation();
     const Vec3 ws = worldScale();
     if (parent_) {
-        auto& sib = parent_->children_;
+        const auto sib = parent_->childList();
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
     parent_ = newParent;
     if (parent_) {
-        parent_->children_.push_back(this);
+        parent_->childList().push_back(this);
         parent_->childrenDirty_ = false;  // the newcomer may be clean
     }
     if (keepWorld) {
@@ -144,10 +144,10 @@ void SceneObject::markDirty() {
     if (childrenDirty_) return;
     // A crowd group's children lie all over the heap: ask for those a little ahead.
     constexpr std::size_t kAhead = 16;
-    const std::size_t n = children_.size();
+    const std::size_t n = childList().size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n && !asleep(children_[i + kAhead])) __builtin_prefetch(children_[i + kAhead], 1);
-        SceneObject* ch = children_[i];
+        if (i + kAhead < n && !asleep(childList()[i + kAhead])) __builtin_prefetch(childList()[i + kAhead], 1);
+        SceneObject* ch = childList()[i];
         // A clean child whose own children are all dirty still (a follower nobody draws) is
         // marked here, without the call: a crowd group marks thousands of them each step.
         if (asleep(ch) || ch->dirty_) continue;
@@ -268,7 +268,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType
     const std::uint16_t known = type.index.load(std::memory_order_acquire);
     raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
     componentHooks_ |= type.hooks;
-    components_.push_back(std::move(c));
+    componentList().push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;
 }
@@ -294,13 +294,13 @@ void SceneObject::remove(Component* c) {
 }
 
 Component* SceneObject::findComponent(const ComponentType& type) const {
-    for (const auto& c : components_)
+    for (const auto& c : componentList())
         if (!c->destroyed_ && type.isInstance && type.isInstance(*c)) return c.get();
     return nullptr;
 }
 
 Component* SceneObject::findExactly(const ComponentType& type) const {
-    for (const auto& c : components_)
+    for (const auto& c : componentList())
         if (!c->destroyed_ && &c->type() == &type) return c.get();
     return nullptr;
 }

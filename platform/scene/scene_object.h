@@ -13,7 +13,7 @@
 #include "platform/math/vec.h"
 #include "platform/scene/component.h"
 #include "platform/scene/name.h"
-#include "platform/scene/tight_list.h"
+#include "platform/scene/part_lists.h"
 
 namespace pf {
 
@@ -27,6 +27,8 @@ extern World* liveWorlds[kMaxWorlds];
 }  // namespace detail
 
 class SceneObject {
+    using Parts = PartLists<std::unique_ptr<Component>, SceneObject*>;
+
 public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -64,9 +66,9 @@ public:
     // is active.
     SceneObject* parent() const { return parent_; }
     std::span<SceneObject* const> children() const;  // wakes every sleeping child
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const { return childList().size(); }
     SceneObject* child(std::size_t i) const;
-    SceneObject* lastChild() const { return children_.empty() ? nullptr : child(children_.size() - 1); }
+    SceneObject* lastChild() const { return childList().empty() ? nullptr : child(childList().size() - 1); }
     SceneObject* childNamed(std::string_view n) const;  // direct children only, any activity
     // Leaves sleeping children asleep: null for them, as for a child that is not there.
     SceneObject* awakeChildNamed(std::string_view n) const;
@@ -130,7 +132,7 @@ public:
     // On this object and its active descendants, the object first, then depth first.
     template <class T> T* getInChildren(bool includeInactive = false) const;
     template <class T> void getAllInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    std::span<const std::unique_ptr<Component>> components() const { return {components_.begin(), components_.end()}; }
+    std::span<const std::unique_ptr<Component>> components() const { return {componentList().begin(), componentList().end()}; }
     Component* findComponent(const ComponentType& type) const;
     // Of exactly that type, not a subclass: a pointer comparison, for scans over whole worlds.
     Component* findExactly(const ComponentType& type) const;
@@ -143,7 +145,7 @@ private:
     friend class World;
     SceneObject(World* world, Name name, std::uint64_t serial);
 
-    // Entries of children_ for sleeping children: the template's object, tagged in bit 0.
+    // Entries of the child list for sleeping children: the template's object, tagged in bit 0.
     static bool asleep(const SceneObject* entry) { return reinterpret_cast<std::uintptr_t>(entry) & 1u; }
     static const SceneObject* sleeperSource(const SceneObject* entry) {
         return reinterpret_cast<const SceneObject*>(reinterpret_cast<std::uintptr_t>(entry) & ~std::uintptr_t(1));
@@ -152,6 +154,8 @@ private:
         return reinterpret_cast<SceneObject*>(reinterpret_cast<std::uintptr_t>(source) | 1u);
     }
     SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
+    Parts::SecondView childList() const { return parts_.seconds(); }
+    Parts::FirstView componentList() const { return parts_.firsts(); }
     friend class ChildRef;
     // The copy of the template's `source` among the children if it still sleeps, woken now.
     SceneObject* wakeSleeperOf(const SceneObject* source);
@@ -186,8 +190,8 @@ private:
     std::uint8_t componentHooks_ = 0;  // only ever gains bits: a superset is safe
     Name name_;
     SceneObject* parent_ = nullptr;
-    mutable TightList<SceneObject*> children_;  // mutable: reading a child may wake it
-    TightList<std::unique_ptr<Component>> components_;
+    // Components, then children. Mutable: reading a child may wake it.
+    mutable Parts parts_;
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_ = Vec3::one();
@@ -207,7 +211,7 @@ template <class T> T* SceneObject::add() {
 }
 
 template <class T> T* SceneObject::get() const {
-    for (const auto& c : components_)
+    for (const auto& c : componentList())
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -215,12 +219,12 @@ template <class T> T* SceneObject::get() const {
 
 template <class T, class F> bool SceneObject::walk(F&& visit, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return false;
-    for (const auto& c : components_)
+    for (const auto& c : componentList())
         if (!c->destroyed_)
             if (auto* t = dynamic_cast<T*>(c.get()))
                 if (visit(t)) return true;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        SceneObject* ch = children_[i];
+    for (std::size_t i = 0; i < childList().size(); ++i) {
+        SceneObject* ch = childList()[i];
         if (asleep(ch)) {
             if (!includeInactive) continue;  // inactive, like its whole subtree
             ch = awake(i);
@@ -231,8 +235,8 @@ template <class T, class F> bool SceneObject::walk(F&& visit, bool includeInacti
 }
 
 template <class F> void SceneObject::forEachAwakeChild(F&& visit) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (!asleep(children_[i])) visit(*children_[i]);
+    for (std::size_t i = 0; i < childList().size(); ++i)
+        if (!asleep(childList()[i])) visit(*childList()[i]);
 }
 
 template <class T> T* SceneObject::getInChildren(bool includeInactive) const {

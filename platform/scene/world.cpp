@@ -28,9 +28,9 @@ World::World(Engine* engine) : engine_(engine) {
 
 World::~World() {
     clearScene();
-    for (auto& o : objects_) o->components_.clear();
+    for (auto& o : objects_) o->componentList().clear();
     objects_.clear();
-    for (auto& o : blueprintObjects_) o->components_.clear();
+    for (auto& o : blueprintObjects_) o->componentList().clear();
     blueprintObjects_.clear();
     std::lock_guard lock(liveWorldsMutex);
     detail::liveWorlds[index_] = nullptr;
@@ -51,7 +51,7 @@ SceneObject& World::createBlueprintObject(std::string_view name, SceneObject* pa
     o.blueprint_ = true;
     if (parent) {
         o.parent_ = parent;
-        parent->children_.push_back(&o);
+        parent->childList().push_back(&o);
     }
     return o;
 }
@@ -71,19 +71,18 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     o.activeInHierarchy_ = src.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (parent) {
         if (slot == kAppend) {
-            parent->children_.push_back(&o);
+            parent->childList().push_back(&o);
         } else {
-            parent->children_[slot] = &o;
+            parent->childList()[slot] = &o;
             settleWaitingRefs(*parent, src, o);
         }
     }
     map.emplace_back(&src, &o);
-    o.components_.reserve(src.components_.size());
-    for (const auto& c : src.components_)
+    o.parts_.reserve(src.componentList().size() + src.childList().size());  // one block for both
+    for (const auto& c : src.componentList())
         if (c->type().copy) o.attach(c->type().copy(*c), c->type());
-    o.children_.reserve(src.children_.size());
-    for (const SceneObject* ch : src.children_) {
-        if (maySleep(*ch)) o.children_.push_back(SceneObject::sleeperEntry(ch));
+    for (const SceneObject* ch : src.childList()) {
+        if (maySleep(*ch)) o.childList().push_back(SceneObject::sleeperEntry(ch));
         else cloneTree(*ch, &o, map);
     }
     return o;
@@ -95,7 +94,7 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
 bool World::maySleep(const SceneObject& src) { return !src.activeSelf_ && quietToMake(src); }
 
 bool World::quietToMake(const SceneObject& src) {
-    for (const auto& c : src.components_) {
+    for (const auto& c : src.componentList()) {
         if (c->type().hooks & HookCreated) return false;
         for (const FieldInfo& f : c->type().fields) {
             switch (f.kind) {
@@ -115,7 +114,7 @@ bool World::quietToMake(const SceneObject& src) {
             }
         }
     }
-    for (const SceneObject* ch : src.children_)
+    for (const SceneObject* ch : src.childList())
         if (!quietToMake(*ch)) return false;
     return true;
 }
@@ -127,7 +126,7 @@ bool World::waitForSleeper(Component& c, ChildRef& ref, const CloneMap& map) {
     if (!target || ref.waiting() || !target->blueprint_ || !target->parent_) return false;
     SceneObject& owner = *c.object_;
     if (copyIn(map, target->parent_) != &owner) return false;
-    for (const SceneObject* entry : owner.children_)
+    for (const SceneObject* entry : owner.childList())
         if (entry == SceneObject::sleeperEntry(target)) {
             ref.waitFor(&owner, target);
             return true;
@@ -137,7 +136,7 @@ bool World::waitForSleeper(Component& c, ChildRef& ref, const CloneMap& map) {
 
 // However a sleeping child wakes, the references waiting for it now point at it.
 void World::settleWaitingRefs(SceneObject& parent, const SceneObject& source, SceneObject& woken) {
-    for (const auto& c : parent.components_)
+    for (const auto& c : parent.componentList())
         for (const FieldInfo& f : c->type().fields)
             if (f.childRef) {
                 auto& ref = *static_cast<ChildRef*>(f.address(*c));
@@ -146,7 +145,7 @@ void World::settleWaitingRefs(SceneObject& parent, const SceneObject& source, Sc
 }
 
 SceneObject& World::wakeChild(SceneObject& parent, std::size_t slot) {
-    const SceneObject* src = SceneObject::sleeperSource(parent.children_[slot]);
+    const SceneObject* src = SceneObject::sleeperSource(parent.childList()[slot]);
     CloneMap map;  // not cloneMap_: a copy being made may be what asks for the child
     SceneObject& o = cloneTree(*src, &parent, map, slot);
     remapReferences(map);
@@ -160,8 +159,8 @@ bool World::wakeToward(const SceneObject* target, CloneMap& map) {
     for (const SceneObject* below = target; below && below->parent_; below = below->parent_) {
         SceneObject* copy = copyIn(map, below->parent_);
         if (!copy) continue;
-        for (std::size_t i = 0; i < copy->children_.size(); ++i)
-            if (SceneObject::sleeperSource(copy->children_[i]) == below && SceneObject::asleep(copy->children_[i])) {
+        for (std::size_t i = 0; i < copy->childList().size(); ++i)
+            if (SceneObject::sleeperSource(copy->childList()[i]) == below && SceneObject::asleep(copy->childList()[i])) {
                 cloneTree(*below, copy, map, i);
                 return true;
             }
@@ -188,14 +187,14 @@ void World::remapReferences(CloneMap& map) {
         if (!c || !c->object_->blueprint_) return c;
         SceneObject* to = mapObject(c->object_);
         if (to == c->object_) return c;
-        const auto& src = c->object_->components_;
-        for (std::size_t i = 0; i < src.size() && i < to->components_.size(); ++i)
-            if (src[i].get() == c) return to->components_[i].get();
+        const auto& src = c->object_->componentList();
+        for (std::size_t i = 0; i < src.size() && i < to->componentList().size(); ++i)
+            if (src[i].get() == c) return to->componentList()[i].get();
         return c;
     };
     // By index: waking a sleeper adds to the map, and its copies need remapping too.
     for (std::size_t k = 0; k < map.size(); ++k) {
-        for (auto& c : map[k].second->components_) {
+        for (auto& c : map[k].second->componentList()) {
             for (const FieldInfo& f : c->type().fields) {
                 if (f.kind == FieldKind::ObjectRef) {
                     if (f.childRef && waitForSleeper(*c, *static_cast<ChildRef*>(f.address(*c)), map)) continue;
@@ -227,11 +226,11 @@ SceneObject& World::instantiateQuiet(const Blueprint& bp, SceneObject* parent) {
 void World::announceCreated(SceneObject& root) {
     // onCreated may add components or children: those announce themselves, so walk by index
     // over what the copy had.
-    const std::size_t components = root.components_.size();
-    const std::size_t children = root.children_.size();
-    for (std::size_t i = 0; i < components; ++i) root.components_[i]->onCreated();
-    for (std::size_t i = 0; i < children && i < root.children_.size(); ++i)
-        if (!SceneObject::asleep(root.children_[i])) announceCreated(*root.children_[i]);
+    const std::size_t components = root.componentList().size();
+    const std::size_t children = root.childList().size();
+    for (std::size_t i = 0; i < components; ++i) root.componentList()[i]->onCreated();
+    for (std::size_t i = 0; i < children && i < root.childList().size(); ++i)
+        if (!SceneObject::asleep(root.childList()[i])) announceCreated(*root.childList()[i]);
 }
 
 SceneObject& World::instantiateAsChild(const Blueprint& bp, SceneObject* parent) {
@@ -281,7 +280,7 @@ void World::queueStart(Component* c) {
 }
 
 void World::deactivated(SceneObject& obj) {
-    for (auto& c : obj.components_) engine_->routines.stopAllOf(c.get());
+    for (auto& c : obj.componentList()) engine_->routines.stopAllOf(c.get());
 }
 
 void World::startPending() {
@@ -347,9 +346,9 @@ void World::destroy(SceneObject* obj) {
 
 void World::destroyNow(SceneObject* obj) {
     if (obj->destroyed_) return;
-    for (SceneObject* ch : obj->children_)
+    for (SceneObject* ch : obj->childList())
         if (!SceneObject::asleep(ch)) destroyNow(ch);
-    for (auto& c : obj->components_) {
+    for (auto& c : obj->componentList()) {
         if (c->destroyed_) continue;
         engine_->routines.stopAllOf(c.get());
         c->onDestroyed();
@@ -366,7 +365,7 @@ void World::compactLists() {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
     for (SceneObject* o : strippedObjects_) {
         if (o->destroyed_) continue;
-        auto& cs = o->components_;
+        const auto cs = o->componentList();
         cs.erase(std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyed_; }), cs.end());
     }
     strippedObjects_.clear();
@@ -381,7 +380,7 @@ void World::flushDestroys() {
         SceneObject* obj = destroyQueue_[i];
         if (obj->destroyed_) continue;
         if (obj->parent_ && !obj->parent_->destroyed_) {
-            auto& sib = obj->parent_->children_;
+            const auto sib = obj->parent_->childList();
             sib.erase(std::find(sib.begin(), sib.end(), obj));
             obj->parent_ = nullptr;
         }
