@@ -56,8 +56,8 @@ void setActive(pf::SceneObject* obj, bool on) {
 
 void setChildActive(pf::SceneObject* parent, std::string_view childName, bool on) {
     if (!parent) return;
-    // Switching off needs no sleeping child woken: it is inactive already.
-    pf::SceneObject* child = on ? parent->childNamed(childName) : parent->awakeChildNamed(childName);
+    // Switching off wakes no sleeping child that is inactive already.
+    pf::SceneObject* child = on ? parent->childNamed(childName) : parent->childToSwitchOff(childName);
     if (child) child->setActive(on);
 }
 

@@ -16,6 +16,8 @@ class RigidBody;
 class BoxVolume : public Component {
 public:
     static constexpr const char* kTypeName = "BoxVolume";
+    // Disabled, a box holds no slot and is not swept: made later, it is made the same.
+    static constexpr bool kIdleWhenDisabled = true;
 
     Vec3 center{};
     Vec3 size = Vec3::one();

@@ -107,6 +107,7 @@ template <class T> ComponentType& ComponentType::of() {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         t->isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        if constexpr (requires { T::kIdleWhenDisabled; }) t->idleWhenDisabled = T::kIdleWhenDisabled;
         return t;
     }();
     return *type;

@@ -97,6 +97,10 @@ struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
     bool (*isInstance)(const Component&) = nullptr;
     std::vector<FieldInfo> fields;
+    // Disabled, one does nothing on being made nor while its object is active (the class says
+    // so with `static constexpr bool kIdleWhenDisabled = true`): a template's child holding
+    // only such components may be made when it is first asked for.
+    bool idleWhenDisabled = false;
     // Its place in detail::componentTypes: a component keeps these two bytes instead of a
     // pointer, and a crowd has many thousands of components. 0 until the first is attached.
     mutable std::atomic<std::uint16_t> index{0};

@@ -61,6 +61,18 @@ SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
     return nullptr;
 }
 
+SceneObject* SceneObject::childToSwitchOff(std::string_view n) const {
+    for (std::size_t i = 0; i < childList().size(); ++i) {
+        const SceneObject* ch = childList()[i];
+        if (!asleep(ch)) {
+            if (ch->name() == n) return const_cast<SceneObject*>(ch);
+        } else if (sleeperSource(ch)->name() == n) {
+            return sleeperSource(ch)->activeSelf_ ? awake(i) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 std::span<SceneObject* const> SceneObject::children() const {
     for (std::size_t i = 0; i < childList().size(); ++i) awake(i);
     return {childList().begin(), childList().end()};

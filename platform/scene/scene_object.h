@@ -60,10 +60,12 @@ public:
     // ---- hierarchy ----
     // A template's inactive children that nothing refers to and that do nothing when created
     // are copied only when somebody asks for them: until then the copy keeps a note of them
-    // in their place ("asleep"). A crowd of thousands keeps its hidden effects that way.
-    // Every way of reaching a child by name, index or in the list wakes it; being inactive,
-    // a sleeping child is never seen by the loop, physics or anything that walks only what
-    // is active.
+    // in their place ("asleep"). A crowd of thousands keeps its hidden effects that way, and
+    // its spare boxes: an active child whose components are all disabled and idle so (see
+    // ComponentType::idleWhenDisabled) sleeps too. Every way of reaching a child by name,
+    // index or in the list wakes it, and so does a walk over the active descendants; a
+    // sleeping child is never seen by the loop or physics (it would do nothing there), nor
+    // by a search over the world's objects (findByName) until it is woken.
     SceneObject* parent() const { return parent_; }
     std::span<SceneObject* const> children() const;  // wakes every sleeping child
     std::size_t childCount() const { return childList().size(); }
@@ -72,6 +74,9 @@ public:
     SceneObject* childNamed(std::string_view n) const;  // direct children only, any activity
     // Leaves sleeping children asleep: null for them, as for a child that is not there.
     SceneObject* awakeChildNamed(std::string_view n) const;
+    // For switching a child off: a sleeping child that is inactive is left asleep (null: it is
+    // off already), one that is active is woken.
+    SceneObject* childToSwitchOff(std::string_view n) const;
     template <class F> void forEachAwakeChild(F&& visit) const;
     bool isDescendantOf(const SceneObject* other) const;
     // keepWorld true: world position, rotation and scale stay; false: the local values stay.
@@ -226,7 +231,7 @@ template <class T, class F> bool SceneObject::walk(F&& visit, bool includeInacti
     for (std::size_t i = 0; i < childList().size(); ++i) {
         SceneObject* ch = childList()[i];
         if (asleep(ch)) {
-            if (!includeInactive) continue;  // inactive, like its whole subtree
+            if (!includeInactive && !sleeperSource(ch)->activeSelf_) continue;  // inactive, like its subtree
             ch = awake(i);
         }
         if (ch->walk<T>(visit, includeInactive)) return true;

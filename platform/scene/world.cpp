@@ -88,14 +88,30 @@ SceneObject& World::cloneTree(const SceneObject& src, SceneObject* parent, Clone
     return o;
 }
 
-// An inactive subtree may stay a note until it is asked for when making it later changes
-// nothing: none of its components does anything on being created, and none refers to an
-// object or component (a reference into it from elsewhere wakes it, see wakeToward).
-bool World::maySleep(const SceneObject& src) { return !src.activeSelf_ && quietToMake(src); }
+// A subtree may stay a note until it is asked for when making it later changes nothing:
+// none of its components does anything on being created, and none refers to an object or
+// component (a reference into it from elsewhere wakes it, see wakeToward). Inactive, that is
+// all. Active, it must also do nothing while it is active: it has components, each of them
+// disabled and of a kind that is idle then (a follower's spare box), and no tag, since a
+// search by tag goes over the world's made objects only.
+bool World::maySleep(const SceneObject& src) {
+    if (!src.activeSelf_) return quietToMake(src);
+    return src.tag_.str().empty() && idleWhileActive(src) && quietToMake(src);
+}
+
+bool World::idleWhileActive(const SceneObject& src) {
+    if (src.componentList().empty()) return false;
+    for (const auto& c : src.componentList())
+        if (c->enabled() || !c->type().idleWhenDisabled) return false;
+    for (const SceneObject* ch : src.childList())
+        if (ch->activeSelf_ && !idleWhileActive(*ch)) return false;
+    return true;
+}
 
 bool World::quietToMake(const SceneObject& src) {
     for (const auto& c : src.componentList()) {
-        if (c->type().hooks & HookCreated) return false;
+        const bool idle = c->type().idleWhenDisabled && !c->enabled();
+        if ((c->type().hooks & HookCreated) && !idle) return false;
         for (const FieldInfo& f : c->type().fields) {
             switch (f.kind) {
                 case FieldKind::ObjectRef:

@@ -95,6 +95,7 @@ private:
     SceneObject& cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map, std::size_t slot = kAppend);
     static bool maySleep(const SceneObject& src);
     static bool quietToMake(const SceneObject& src);
+    static bool idleWhileActive(const SceneObject& src);
     SceneObject& wakeChild(SceneObject& parent, std::size_t slot);
     bool wakeToward(const SceneObject* target, CloneMap& map);
     static SceneObject* copyIn(const CloneMap& map, const SceneObject* from);  // null if not copied

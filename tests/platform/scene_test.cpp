@@ -2,6 +2,7 @@
 
 #include "platform/content/field_json.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/box_volume.h"
 #include "platform/scene/child_ref.h"
 #include "tests/support/expect_near.h"
 
@@ -283,6 +284,48 @@ TEST(Templates, AChildReferenceLeavesItsSleepingChildUnmadeUntilRead) {
     EXPECT_EQ(withHolder.get<Holder>()->target, withHolder.awakeChildNamed("Effect"));
     EXPECT_EQ(withHolder.get<EffectUser>()->effect, withHolder.awakeChildNamed("Effect"));
     EXPECT_FALSE(withHolder.get<EffectUser>()->effect.waiting());
+}
+
+// A spare box a rule switches on later: an active child whose components are all disabled
+// and idle so sleeps like a hidden one, and is made when asked for by name, by a walk over the
+// active descendants, or to be switched off; with an enabled box or a tag it is made at once.
+TEST(Templates, AnActiveChildWithOnlyADisabledBoxSleepsUntilAskedFor) {
+    Engine e;
+    Blueprint bp{"Member", "", nullptr};
+    SceneObject& root = e.world.createBlueprintObject("Member");
+    auto spare = [&](const char* name, bool enabled, const char* tag) {
+        SceneObject& o = e.world.createBlueprintObject(name, &root);
+        o.add<BoxVolume>()->setEnabled(enabled);
+        o.setTag(tag);
+    };
+    spare("Spare", false, "");
+    spare("Live", true, "");
+    spare("Tagged", false, "Marked");
+    bp.root = &root;
+
+    SceneObject& copy = e.world.instantiateAsChild(bp, nullptr);
+    EXPECT_EQ(e.world.objectCount(), 3u) << "Member, Live, Tagged";
+    EXPECT_EQ(copy.awakeChildNamed("Spare"), nullptr);
+    EXPECT_NE(e.world.findByTag("Marked"), nullptr);
+    e.frame(0.02f);
+    EXPECT_EQ(e.physics.boxCount(), 1u) << "only the enabled box takes part";
+
+    std::vector<BoxVolume*> boxes;
+    copy.getAllInChildren<BoxVolume>(boxes);
+    ASSERT_EQ(boxes.size(), 3u) << "a walk over the active descendants wakes it";
+    SceneObject* woken = copy.awakeChildNamed("Spare");
+    ASSERT_EQ(boxes[0], woken->get<BoxVolume>());
+    EXPECT_TRUE(woken->activeInHierarchy());
+    EXPECT_FALSE(woken->get<BoxVolume>()->enabled());
+    woken->get<BoxVolume>()->setEnabled(true);
+    e.frame(0.02f);
+    EXPECT_EQ(e.physics.boxCount(), 2u);
+
+    SceneObject& other = e.world.instantiateAsChild(bp, nullptr);
+    SceneObject* off = other.childToSwitchOff("Spare");
+    ASSERT_NE(off, nullptr) << "active while asleep: switching it off wakes it";
+    off->setActive(false);
+    EXPECT_FALSE(other.childNamed("Spare")->activeSelf());
 }
 
 TEST(Scenes, LoadKeepsOnlyObjectsKeptAcrossLoads) {
