@@ -202,8 +202,8 @@ private:
     Vec3 localScale_ = Vec3::one();
     mutable Vec3 worldPos_{};
     mutable Quat worldRot_{};
-    // After the floats, where the padding would be: one object of a big crowd is eight of
-    // these.
+    // After the floats, where the padding would be: 112 bytes in all, and a big crowd has
+    // tens of thousands of objects.
     Name tag_;
 };
 
