@@ -1,13 +1,12 @@
 #include "platform/content/field_json.h"
 
-#include "platform/scene/child_ref.h"
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "platform/json/json_text.h"
 #include "platform/scene/blueprint.h"
+#include "platform/scene/child_ref.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"

@@ -44,7 +44,7 @@ private:
         target_ = owner;
         source_ = source;
     }
-    bool waitsFor(const SceneObject* source) const { return source_ && source_ == source; }
+    bool waitsFor(const SceneObject& source) const { return source_ == &source; }
     void wake() const;
 
     // While waiting, target_ is the object whose child it will be.

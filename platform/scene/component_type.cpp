@@ -1,10 +1,10 @@
 #include "platform/scene/component_type.h"
 
-#include "platform/scene/child_ref.h"
-
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/scene/child_ref.h"
 
 namespace pf {
 

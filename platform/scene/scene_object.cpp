@@ -47,12 +47,23 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
 
 // ---- hierarchy ----
 
+std::size_t SceneObject::childIndexNamed(std::string_view n) const {
+    const auto kids = childList();
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if ((asleep(kids[i]) ? sleeperSource(kids[i]) : kids[i])->name() == n) return i;
+    return kNoChild;
+}
+
+std::size_t SceneObject::sleeperSlot(const SceneObject* source) const {
+    const auto kids = childList();
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (kids[i] == sleeperEntry(source)) return i;
+    return kNoChild;
+}
+
 SceneObject* SceneObject::childNamed(std::string_view n) const {
-    for (std::size_t i = 0; i < childList().size(); ++i) {
-        const SceneObject* ch = childList()[i];
-        if ((asleep(ch) ? sleeperSource(ch) : ch)->name() == n) return awake(i);
-    }
-    return nullptr;
+    const std::size_t i = childIndexNamed(n);
+    return i == kNoChild ? nullptr : awake(i);
 }
 
 SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
@@ -62,15 +73,10 @@ SceneObject* SceneObject::awakeChildNamed(std::string_view n) const {
 }
 
 SceneObject* SceneObject::childToSwitchOff(std::string_view n) const {
-    for (std::size_t i = 0; i < childList().size(); ++i) {
-        const SceneObject* ch = childList()[i];
-        if (!asleep(ch)) {
-            if (ch->name() == n) return const_cast<SceneObject*>(ch);
-        } else if (sleeperSource(ch)->name() == n) {
-            return sleeperSource(ch)->activeSelf_ ? awake(i) : nullptr;
-        }
-    }
-    return nullptr;
+    const std::size_t i = childIndexNamed(n);
+    if (i == kNoChild) return nullptr;
+    const SceneObject* ch = childList()[i];
+    return asleep(ch) && !sleeperSource(ch)->activeSelf_ ? nullptr : awake(i);
 }
 
 std::span<SceneObject* const> SceneObject::children() const {
@@ -85,17 +91,12 @@ SceneObject* SceneObject::awake(std::size_t i) const {
     return asleep(ch) ? &world().wakeChild(const_cast<SceneObject&>(*this), i) : ch;
 }
 
-SceneObject* SceneObject::wakeSleeperOf(const SceneObject* source) {
-    for (std::size_t i = 0; i < childList().size(); ++i)
-        if (childList()[i] == sleeperEntry(source)) return awake(i);
-    return nullptr;
-}
-
 // Waking the child settles every reference waiting for it (World::cloneTree), this one
 // included; one whose child is gone some other way reads as none.
 void ChildRef::wake() const {
-    SceneObject* owner = target_;
-    SceneObject* woken = owner->wakeSleeperOf(source_);
+    const SceneObject* owner = target_;
+    const std::size_t slot = owner->sleeperSlot(source_);
+    SceneObject* woken = slot == SceneObject::kNoChild ? nullptr : owner->awake(slot);
     if (source_) {
         target_ = woken;
         source_ = nullptr;
@@ -156,10 +157,11 @@ void SceneObject::markDirty() {
     if (childrenDirty_) return;
     // A crowd group's children lie all over the heap: ask for those a little ahead.
     constexpr std::size_t kAhead = 16;
-    const std::size_t n = childList().size();
+    const auto kids = childList();
+    const std::size_t n = kids.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n && !asleep(childList()[i + kAhead])) __builtin_prefetch(childList()[i + kAhead], 1);
-        SceneObject* ch = childList()[i];
+        if (i + kAhead < n && !asleep(kids[i + kAhead])) __builtin_prefetch(kids[i + kAhead], 1);
+        SceneObject* ch = kids[i];
         // A clean child whose own children are all dirty still (a follower nobody draws) is
         // marked here, without the call: a crowd group marks thousands of them each step.
         if (asleep(ch) || ch->dirty_) continue;

@@ -161,9 +161,12 @@ private:
     SceneObject* awake(std::size_t i) const;  // the child at i, woken if it sleeps
     Parts::SecondView childList() const { return parts_.seconds(); }
     Parts::FirstView componentList() const { return parts_.firsts(); }
+    static constexpr std::size_t kNoChild = static_cast<std::size_t>(-1);
+    // The first child's index with that name, asleep or not; kNoChild if there is none.
+    std::size_t childIndexNamed(std::string_view n) const;
+    // Where the template's `source` still sleeps among the children; kNoChild if it does not.
+    std::size_t sleeperSlot(const SceneObject* source) const;
     friend class ChildRef;
-    // The copy of the template's `source` among the children if it still sleeps, woken now.
-    SceneObject* wakeSleeperOf(const SceneObject* source);
 
     void refresh() const {
         if (dirty_) refreshNow();

@@ -141,13 +141,9 @@ bool World::waitForSleeper(Component& c, ChildRef& ref, const CloneMap& map) {
     const SceneObject* target = ref.peek();
     if (!target || ref.waiting() || !target->blueprint_ || !target->parent_) return false;
     SceneObject& owner = *c.object_;
-    if (copyIn(map, target->parent_) != &owner) return false;
-    for (const SceneObject* entry : owner.childList())
-        if (entry == SceneObject::sleeperEntry(target)) {
-            ref.waitFor(&owner, target);
-            return true;
-        }
-    return false;
+    if (copyIn(map, target->parent_) != &owner || owner.sleeperSlot(target) == SceneObject::kNoChild) return false;
+    ref.waitFor(&owner, target);
+    return true;
 }
 
 // However a sleeping child wakes, the references waiting for it now point at it.
@@ -156,7 +152,7 @@ void World::settleWaitingRefs(SceneObject& parent, const SceneObject& source, Sc
         for (const FieldInfo& f : c->type().fields)
             if (f.childRef) {
                 auto& ref = *static_cast<ChildRef*>(f.address(*c));
-                if (ref.waitsFor(&source)) ref = &woken;
+                if (ref.waitsFor(source)) ref = &woken;
             }
 }
 
@@ -175,12 +171,10 @@ bool World::wakeToward(const SceneObject* target, CloneMap& map) {
     for (const SceneObject* below = target; below && below->parent_; below = below->parent_) {
         SceneObject* copy = copyIn(map, below->parent_);
         if (!copy) continue;
-        for (std::size_t i = 0; i < copy->childList().size(); ++i)
-            if (SceneObject::sleeperSource(copy->childList()[i]) == below && SceneObject::asleep(copy->childList()[i])) {
-                cloneTree(*below, copy, map, i);
-                return true;
-            }
-        return false;
+        const std::size_t slot = copy->sleeperSlot(below);
+        if (slot == SceneObject::kNoChild) return false;
+        cloneTree(*below, copy, map, slot);
+        return true;
     }
     return false;
 }
