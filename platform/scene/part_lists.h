@@ -4,8 +4,8 @@
 // heap instead of two. A crowd has tens of thousands of objects. While the two lists hold
 // one entry between them it sits in place of the block pointer: most objects have one
 // component and no children, and need no block at all.
-// Only what the scene needs: append, index, erase, reserve, iteration by pointer, through
-// a view of either list (components(), children()).
+// Only what the scene needs: append, index, erase and iteration by pointer through a view of
+// either list (firsts(), seconds()), and room for both reserved at once.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -41,13 +41,9 @@ public:
         }
         T* end() const { return begin() + size(); }
         T& operator[](std::size_t i) const { return begin()[i]; }
-        T& back() const { return begin()[size() - 1]; }
         void push_back(T value) const {
             if constexpr (IsFirst) lists_->pushFirst(std::move(value));
             else lists_->pushSecond(value);
-        }
-        void reserve(std::size_t n) const {
-            lists_->reserve(n + (IsFirst ? lists_->second_ : lists_->first_));
         }
         // Removes [first, last), keeping the order of the rest.
         T* erase(T* first, T* last) const {
@@ -69,7 +65,7 @@ public:
     PartLists& operator=(const PartLists&) = delete;
     ~PartLists() {
         std::destroy(firstBegin(), firstBegin() + first_);
-        if (state_ == OnHeap) ::operator delete(heap_);
+        if (onHeap_) ::operator delete(heap_);
     }
 
     using FirstView = View<First, true>;
@@ -80,10 +76,6 @@ public:
     // Room for `total` entries of both lists together.
     void reserve(std::size_t total) {
         if (total <= capacity()) return;
-        if (total == 1) {  // from nothing to one: the entry sits in place
-            state_ = InPlace;
-            return;
-        }
         auto* fresh = static_cast<Entry*>(::operator new((total + 1) * sizeof(Entry)));
         ::new (static_cast<void*>(fresh)) std::size_t(total);  // the capacity, ahead of the entries
         Entry* to = fresh + 1;
@@ -91,19 +83,15 @@ public:
         std::uninitialized_move(firsts, firsts + first_, reinterpret_cast<First*>(to));
         std::destroy(firsts, firsts + first_);
         if (second_) std::memcpy(to + first_, entries() + first_, second_ * sizeof(Entry));
-        if (state_ == OnHeap) ::operator delete(heap_);
+        if (onHeap_) ::operator delete(heap_);
         heap_ = fresh;
-        state_ = OnHeap;
+        onHeap_ = true;
     }
 
 private:
-    enum State : std::uint8_t { Empty, InPlace, OnHeap };
-
-    std::size_t capacity() const {
-        if (state_ == OnHeap) return *std::launder(reinterpret_cast<const std::size_t*>(heap_));
-        return state_ == InPlace ? 1 : 0;
-    }
-    Entry* entries() { return state_ == OnHeap ? heap_ + 1 : &inPlace_; }
+    // In place there is room for one entry.
+    std::size_t capacity() const { return onHeap_ ? *std::launder(reinterpret_cast<const std::size_t*>(heap_)) : 1; }
+    Entry* entries() { return onHeap_ ? heap_ + 1 : &inPlace_; }
     First* firstBegin() { return std::launder(reinterpret_cast<First*>(entries())); }
     Second* secondBegin() { return std::launder(reinterpret_cast<Second*>(entries() + first_)); }
 
@@ -139,12 +127,12 @@ private:
     }
 
     union {
-        Entry* heap_ = nullptr;  // OnHeap: the capacity, then the entries
+        Entry* heap_ = nullptr;  // on the heap: the capacity, then the entries
         Entry inPlace_;
     };
     std::uint32_t second_ = 0;
     std::uint16_t first_ = 0;
-    State state_ = Empty;
+    bool onHeap_ = false;
 };
 
 }  // namespace pf
