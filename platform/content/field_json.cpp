@@ -6,7 +6,6 @@
 
 #include "platform/json/json_text.h"
 #include "platform/scene/blueprint.h"
-#include "platform/scene/child_ref.h"
 #include "platform/scene/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
@@ -150,8 +149,7 @@ json readField(Component& c, const FieldInfo& f) {
         case FieldKind::FloatList: return *static_cast<std::vector<float>*>(at);
         case FieldKind::StringList: return *static_cast<std::vector<std::string>*>(at);
         case FieldKind::ObjectRef: {
-            if (!f.childRef) return pathOf(*static_cast<SceneObject**>(at));
-            const std::string path = static_cast<const ChildRef*>(at)->path();  // leaves a sleeper asleep
+            const std::string path = objectPathIn(f, c);  // leaves a child the field waits for unmade
             return path.empty() ? json(nullptr) : json(path);
         }
         case FieldKind::ObjectList: {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/scene/child_ref.h"
+#include "platform/scene/scene_object.h"
 
 namespace pf {
 
@@ -89,6 +90,13 @@ SceneObject* objectIn(const FieldInfo& field, Component& c) {
 const SceneObject* peekObjectIn(const FieldInfo& field, const Component& c) {
     void* at = field.address(const_cast<Component&>(c));
     return field.childRef ? static_cast<const ChildRef*>(at)->peek() : *static_cast<SceneObject* const*>(at);
+}
+
+std::string objectPathIn(const FieldInfo& field, const Component& c) {
+    void* at = field.address(const_cast<Component&>(c));
+    if (field.childRef) return static_cast<const ChildRef*>(at)->path();
+    const SceneObject* o = *static_cast<SceneObject* const*>(at);
+    return o ? o->path() : std::string();
 }
 
 void setObjectIn(const FieldInfo& field, Component& c, SceneObject* target) {

@@ -76,6 +76,8 @@ std::string fieldExpectation(const FieldInfo& field);
 SceneObject* objectIn(const FieldInfo& field, Component& c);
 const SceneObject* peekObjectIn(const FieldInfo& field, const Component& c);
 void setObjectIn(const FieldInfo& field, Component& c, SceneObject* target);
+// The object's path, without making a child the reference waits for; empty for none.
+std::string objectPathIn(const FieldInfo& field, const Component& c);
 
 // A field type outside the built-in kinds opts in by specialising this with
 //   static constexpr bool defined = true;
