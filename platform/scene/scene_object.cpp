@@ -181,16 +181,7 @@ namespace {
 bool isIdentity(const Quat& q) { return (int(sameBits(q.w, 1)) & int(sameBits(Vec3{q.x, q.y, q.z}, Vec3{}))) != 0; }
 bool isUnit(Vec3 s) { return sameBits(s, Vec3::one()); }
 
-// Turning a point by the identity (or its inverse) with the general formula gives the point
-// back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
-// cannot change a sign or make a NaN. For those points the shortcut below is exact.
-// On the bits, without branches: all ones in the exponent is an infinity or a NaN.
-inline int keptByIdentity(float v) {
-    std::uint32_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return int((b & 0x7f800000u) != 0x7f800000u) & int(b != 0x80000000u);
-}
-inline bool keptByIdentity(Vec3 v) { return (keptByIdentity(v.x) & keptByIdentity(v.y) & keptByIdentity(v.z)) != 0; }
+using detail::keptByIdentity;
 
 }  // namespace
 
@@ -245,7 +236,7 @@ void SceneObject::setLocalScale(Vec3 s) {
     markDirty();
 }
 
-Vec3 SceneObject::toLocal(Vec3 w) const {
+Vec3 SceneObject::toLocalInGeneral(Vec3 w) const {
     // The point in this object's frame (scale included).
     refresh();
     if (plainWorld_ && keptByIdentity(w - worldPos_)) return w - worldPos_;
@@ -256,7 +247,7 @@ Vec3 SceneObject::toLocal(Vec3 w) const {
     return {unscale(d.x, s.x), unscale(d.y, s.y), unscale(d.z, s.z)};
 }
 
-Vec3 SceneObject::toWorld(Vec3 l) const {
+Vec3 SceneObject::toWorldInGeneral(Vec3 l) const {
     refresh();
     if (plainWorld_ && keptByIdentity(l)) return worldPos_ + l;
     return worldPos_ + worldRot_ * scaleEach(worldScale(), l);

@@ -4,6 +4,7 @@
 // them moved, so reading many world positions under one moving parent stays cheap.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -24,6 +25,17 @@ namespace detail {
 // crowd has tens of thousands of objects and a program a world or two. Slot 0 is unused.
 inline constexpr std::size_t kMaxWorlds = 256;
 extern World* liveWorlds[kMaxWorlds];
+
+// Turning a point by the identity (or its inverse) with the general formula gives the point
+// back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
+// cannot change a sign or make a NaN. For those points the plain shortcuts are exact.
+// On the bits, without branches: all ones in the exponent is an infinity or a NaN.
+inline int keptByIdentity(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return int((b & 0x7f800000u) != 0x7f800000u) & int(b != 0x80000000u);
+}
+inline bool keptByIdentity(Vec3 v) { return (keptByIdentity(v.x) & keptByIdentity(v.y) & keptByIdentity(v.z)) != 0; }
 }  // namespace detail
 
 class SceneObject {
@@ -117,8 +129,16 @@ public:
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
-    Vec3 toWorld(Vec3 localPoint) const;
-    Vec3 toLocal(Vec3 worldPoint) const;
+    // Inline for an object plain in the world (most of a crowd, whose followers a clamp
+    // turns into world coordinates and back every frame): the general case is out of line.
+    Vec3 toWorld(Vec3 localPoint) const {
+        if (!dirty_ && plainWorld_ && detail::keptByIdentity(localPoint)) return worldPos_ + localPoint;
+        return toWorldInGeneral(localPoint);
+    }
+    Vec3 toLocal(Vec3 worldPoint) const {
+        if (!dirty_ && plainWorld_ && detail::keptByIdentity(worldPoint - worldPos_)) return worldPoint - worldPos_;
+        return toLocalInGeneral(worldPoint);
+    }
 
     // Turns by `degrees` about an axis given in the object's own frame.
     void turn(Vec3 ownAxis, float degrees);
@@ -173,6 +193,8 @@ private:
     }
     void refreshNow() const;
     void markDirty();
+    Vec3 toWorldInGeneral(Vec3 localPoint) const;
+    Vec3 toLocalInGeneral(Vec3 worldPoint) const;
     void noteLocalTurn();
     void updateActiveInHierarchy(bool parentActive);
     Component* attach(std::unique_ptr<Component> c, const ComponentType& type);
