@@ -313,7 +313,6 @@ Component* SceneObject::findExactly(const ComponentType& type) const {
 // ---- Component members that need the object ----
 
 World& Component::world() const { return object_->world(); }
-Engine& Component::engine() const { return object_->world().engine(); }
 
 bool Component::live() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 

@@ -10,6 +10,7 @@
 namespace pf {
 
 World* detail::liveWorlds[detail::kMaxWorlds] = {};
+Engine* detail::liveEngines[detail::kMaxWorlds] = {};
 
 namespace {
 std::mutex liveWorldsMutex;
@@ -20,6 +21,7 @@ World::World(Engine* engine) : engine_(engine) {
     for (std::size_t i = 1; i < detail::kMaxWorlds; ++i)
         if (!detail::liveWorlds[i]) {
             detail::liveWorlds[i] = this;
+            detail::liveEngines[i] = engine;
             index_ = static_cast<std::uint8_t>(i);
             return;
         }
@@ -34,6 +36,7 @@ World::~World() {
     blueprintObjects_.clear();
     std::lock_guard lock(liveWorldsMutex);
     detail::liveWorlds[index_] = nullptr;
+    detail::liveEngines[index_] = nullptr;
 }
 
 // ---- making ----
