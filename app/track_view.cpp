@@ -36,7 +36,7 @@ pf::BoxVolume* enabledBox(const pf::SceneObject& o) {
 
 bool fallsFreely(const pf::SceneObject& o) {
     for (const pf::SceneObject* at = &o; at; at = at->parent())
-        if (auto* body = at->get<pf::RigidBody>(); body && !body->isKinematic) return true;
+        if (auto* body = at->get<pf::RigidBody>(); body && !body->isKinematic()) return true;
     return false;
 }
 

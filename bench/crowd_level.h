@@ -48,7 +48,7 @@ inline QueenRig makeQueenRig(pf::World& w) {
     pf::SceneObject& q = w.create("Queen", &rig);
     q.setTag("Queen");
     auto* body = q.add<pf::RigidBody>();
-    body->isKinematic = true;
+    body->setKinematic(true);
     return {&rig, &q, body};
 }
 

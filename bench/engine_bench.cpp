@@ -127,7 +127,7 @@ void BM_TriggerContacts(benchmark::State& state) {
     for (int i = 0; i < kBoxes; ++i) {
         SceneObject& m = e.world.create("Member", &rig);
         m.setLocalPosition({rnd.next(-5, 5), 0, rnd.next(0, kTrackLength)});
-        addAnnounced<RigidBody>(m)->isKinematic = true;
+        addAnnounced<RigidBody>(m)->setKinematic(true);
         addAnnounced<BoxVolume>(m)->size = {0.5f, 1, 0.5f};
     }
     int tick = 0;

@@ -53,7 +53,7 @@ void CrowdController::arriveWall() {
     play(pose);
     if (auto* body = object().get<pf::RigidBody>()) {
         body->constraints = 0;
-        body->isKinematic = false;
+        body->setKinematic(false);
         if (wallSuccess) body->addForce({0, 0, 1200});
     }
     if (auto* box = object().get<pf::BoxVolume>()) box->setEnabled(false);

@@ -145,7 +145,7 @@ pf::Routine CrowdController::DoMoveFall(pf::Vec3 target) {
     play("fall_crowd");
     detach();
     auto* body = object().get<pf::RigidBody>();
-    if (body) body->isKinematic = false;
+    if (body) body->setKinematic(false);
     float dz = object().position().z - target.z;
     float up = static_cast<float>(engine().random.range(250, 500));
     if (body) body->addForce({20 * dz, up, -20 * dz});

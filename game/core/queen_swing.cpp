@@ -80,7 +80,7 @@ void QueenHandler::ReactToSwing(pf::BoxVolume& other) {
 void QueenHandler::holdRigForSwing(bool hold) {
     pf::SceneObject* r = rig();
     auto* body = r ? r->get<pf::RigidBody>() : nullptr;
-    if (!body || body->isKinematic) return;
+    if (!body || body->isKinematic()) return;
     body->useGravity = !hold;
     if (hold) body->velocity = {body->velocity.x, 0, body->velocity.z};
 }
@@ -180,7 +180,7 @@ bool QueenHandler::fallingOffTrack() const {
     if (isLose || object().position().y < kFallLine) return true;
     pf::SceneObject* r = rig();
     auto* body = r ? r->get<pf::RigidBody>() : nullptr;
-    return body && !body->isKinematic && body->useGravity && body->velocity.y < kFallingSpeed;
+    return body && !body->isKinematic() && body->useGravity && body->velocity.y < kFallingSpeed;
 }
 
 pf::Routine QueenHandler::JumpQueen() {

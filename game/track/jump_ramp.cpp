@@ -21,7 +21,7 @@ void JumpRamp::onContactBegin(pf::BoxVolume& other) {
     pf::SceneObject* rig = queen.parent();
     auto* body = rig ? rig->get<pf::RigidBody>() : nullptr;
     auto* mover = rig ? rig->get<ZMover>() : nullptr;
-    if (!body || body->isKinematic || !body->useGravity || !mover || !mover->enabled()) return;
+    if (!body || body->isKinematic() || !body->useGravity || !mover || !mover->enabled()) return;
     const float up = launchSpeed(length, mover->speedZ, std::fabs(engine().physics.gravity.y));
     if (up > 0) body->velocity = {body->velocity.x, up, body->velocity.z};
 }

@@ -118,11 +118,15 @@ bool stillAsleep(RigidBody& b) {
 }  // namespace
 
 void Physics::integrateBodies(float dt) {
-    for (RigidBody* b : state_->bodies) {
+    PhysicsState& s = *state_;
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        // A kinematic body only drops its forces here: without any, a crowd's thousands of
+        // kinematic bodies are passed over by their kinds, never reached for.
+        if (s.bodyKinds[i] == BodyKinematic) continue;
+        RigidBody* b = s.bodies[i];
         if (!b) continue;
-        // The kind first: it sits in the body, while liveness needs the object too, and a
-        // crowd's thousands of kinematic bodies then never reach for their objects here.
-        if (!b->isKinematic && !stillAsleep(*b) && b->live()) {
+        s.bodyKinds[i] &= ~BodyForced;
+        if (!b->isKinematic() && !stillAsleep(*b) && b->live()) {
             settle(*b, dt);
             if (!b->isSleeping()) {
                 move(*b, gravity, dt);
@@ -179,7 +183,7 @@ void Physics::resolve(BoxSlot& moving, BoxSlot& against) {
     const BoxVolume& boxB = *against.box;
     if (!layersMeet(boxA.layer, boxA.collidesWith, boxB.layer, boxB.collidesWith)) return;
     RigidBody& a = *moving.body;
-    RigidBody* b = against.body && !against.body->isKinematic ? against.body : nullptr;
+    RigidBody* b = against.body && !against.body->isKinematic() ? against.body : nullptr;
     // Earlier pushes this step may have moved either box.
     moving.box->bounds(moving.lo, moving.hi);
     if (b) against.box->bounds(against.lo, against.hi);

@@ -39,6 +39,7 @@ struct BoxSlot {
     // it without reaching into the body, in 32-byte entries.
     std::uint32_t bodyIndex = UINT32_MAX;
     bool boundsKnown = false;
+    bool bodyOnObject = false;  // the body sits on the box's own object: so it stays
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it
 };

@@ -47,7 +47,7 @@ bool heldBySleeper(const PhysicsState& s, const TouchingPair& t) {
     const BoxSlot& b = s.boxes[t.other];
     if (!a.box || !b.box || a.wanted == ListNone || b.wanted == ListNone) return false;
     auto sleeps = [](const BoxSlot& slot) {
-        return slot.body && !slot.body->isKinematic && slot.body->isSleeping();
+        return slot.body && !slot.body->isKinematic() && slot.body->isSleeping();
     };
     return (sleeps(a) && !b.body) || (sleeps(b) && !a.body);
 }

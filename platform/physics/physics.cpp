@@ -85,18 +85,29 @@ void Physics::add(RigidBody* body) {
     } else {
         slot = static_cast<std::uint32_t>(s.bodies.size());
         s.bodies.push_back(body);
+        s.bodyKinds.push_back(0);
     }
     body->physicsIndex = slot;
+    // Forces may have been added before it was registered: the first step looks.
+    s.bodyKinds[slot] = std::uint8_t((body->isKinematic() ? BodyKinematic : 0) | BodyForced);
     ++s.bodiesVersion;
 }
 
 void Physics::remove(RigidBody* body) {
     if (!body || body->physicsIndex == UINT32_MAX) return;
     state_->bodies[body->physicsIndex] = nullptr;
+    state_->bodyKinds[body->physicsIndex] = 0;
     state_->freeBodySlots.push_back(body->physicsIndex);
     body->physicsIndex = UINT32_MAX;
     ++state_->bodiesVersion;
 }
+
+void Physics::kindChanged(const RigidBody& body) {
+    std::uint8_t& kind = state_->bodyKinds[body.physicsIndex];
+    kind = std::uint8_t((kind & ~BodyKinematic) | (body.isKinematic() ? BodyKinematic : 0));
+}
+
+void Physics::forcesAdded(const RigidBody& body) { state_->bodyKinds[body.physicsIndex] |= BodyForced; }
 
 std::size_t Physics::boxCount() const { return state_->liveBoxes; }
 std::size_t Physics::slotCount() const { return state_->boxes.size(); }
@@ -131,14 +142,14 @@ namespace {
 RigidBody* cachedBodyOf(BoxSlot& slot, std::uint32_t bodiesVersion) {
     const SceneObject& o = slot.box->object();
     if (slot.bodiesVersion == bodiesVersion) {
-        if (slot.body) {
-            const SceneObject* holder = &slot.body->object();
-            if (holder == &o || holder == o.parent()) return slot.body;
-        }
+        if (slot.bodyOnObject) return slot.body;  // without reaching into the body
+        if (slot.body && &slot.body->object() == o.parent()) return slot.body;
         if (slot.boundsKnown && slot.boundsVersion == o.transformVersion()) return slot.body;
     }
     slot.body = bodyOf(*slot.box);
     slot.bodiesVersion = bodiesVersion;
+    slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
+    slot.bodyOnObject = slot.body && &slot.body->object() == &o;
     return slot.body;
 }
 
@@ -184,12 +195,12 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         return;
     }
     slot.body = cachedBodyOf(slot, state_->bodiesVersion);
-    slot.bodyIndex = slot.body ? slot.body->physicsIndex : UINT32_MAX;
+    const bool kinematic = slot.body && (state_->bodyKinds[slot.bodyIndex] & BodyKinematic);
     // A sleeping body's solid box stands like one without a body until the body wakes.
-    const bool asleep = slot.body && !slot.body->isKinematic && slot.body->isSleeping();
+    const bool asleep = slot.body && !kinematic && slot.body->isSleeping();
     if (box->isTrigger) slot.wanted = slot.body ? ListMovingTriggers : ListStaticTriggers;
     else if (!slot.body || asleep) slot.wanted = ListStaticSolids;
-    else slot.wanted = slot.body->isKinematic ? ListMovingSolids : ListDynamic;
+    else slot.wanted = kinematic ? ListMovingSolids : ListDynamic;
     if (!refreshBounds(slot, *box)) return;
     if (!slot.body) state_->staticMoved = true;
     else if (asleep) wokenByMove(*slot.body);

@@ -57,6 +57,10 @@ public:
     void relisted(Component& c);
     void add(RigidBody* body);
     void remove(RigidBody* body);
+    // What a registered body tells of itself: it became kinematic or dynamic; forces were
+    // added to it.
+    void kindChanged(const RigidBody& body);
+    void forcesAdded(const RigidBody& body);
     // While quiet, boxes that leave end their contacts without telling anyone: when a whole
     // scene goes, its components are not called back while it is being torn down.
     void setQuiet(bool on);

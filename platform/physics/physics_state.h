@@ -31,10 +31,15 @@ struct Collision {
     std::uint32_t against;  // any other solid box
 };
 
+enum BodyKind : std::uint8_t { BodyKinematic = 1, BodyForced = 2 };
+
 struct PhysicsState {
     BoxSlots boxes;
     std::vector<std::uint32_t> freeBoxSlots, retiredBoxSlots;
     std::vector<RigidBody*> bodies;
+    // Beside each body (BodyKind bits): the step passes over a kinematic body without
+    // forces without reaching for it, and the gathering reads its kind here.
+    std::vector<std::uint8_t> bodyKinds;
     std::vector<std::uint32_t> freeBodySlots;
     BroadPhase broad;
     bool staticMoved = false;  // this step, some box without a body got new bounds

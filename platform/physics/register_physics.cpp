@@ -11,15 +11,7 @@ void registerPhysicsComponents(Registry& reg) {
         .field<&BoxVolume::isTrigger>("isTrigger")
         .field<&BoxVolume::layer>("layer")
         .field<&BoxVolume::collidesWith>("collidesWith");
-    reg.add<RigidBody>()
-        .field<&RigidBody::mass>("mass")
-        .field<&RigidBody::drag>("drag")
-        .field<&RigidBody::angularDrag>("angularDrag")
-        .field<&RigidBody::useGravity>("useGravity")
-        .field<&RigidBody::isKinematic>("isKinematic")
-        .field<&RigidBody::velocity>("velocity")
-        .field<&RigidBody::angularVelocity>("angularVelocity")
-        .field<&RigidBody::constraints>("constraints");
+    RigidBody::registerFields(reg.add<RigidBody>());
 }
 
 }  // namespace pf

@@ -7,13 +7,38 @@ namespace pf {
 void RigidBody::onCreated() { engine().physics.add(this); }
 void RigidBody::onDestroyed() { engine().physics.remove(this); }
 
+void RigidBody::registerFields(ComponentType& type) {
+    type.field<&RigidBody::mass>("mass")
+        .field<&RigidBody::drag>("drag")
+        .field<&RigidBody::angularDrag>("angularDrag")
+        .field<&RigidBody::useGravity>("useGravity")
+        .field<&RigidBody::isKinematic_>("isKinematic")
+        .field<&RigidBody::velocity>("velocity")
+        .field<&RigidBody::angularVelocity>("angularVelocity")
+        .field<&RigidBody::constraints>("constraints");
+}
+
+void RigidBody::setKinematic(bool on) {
+    if (isKinematic_ == on) return;
+    isKinematic_ = on;
+    if (physicsIndex != UINT32_MAX) engine().physics.kindChanged(*this);
+}
+
+// A kinematic body's forces are dropped at the next step; the physics only looks at the
+// bodies that have some.
+void RigidBody::noteForces() {
+    if (physicsIndex != UINT32_MAX) engine().physics.forcesAdded(*this);
+}
+
 void RigidBody::addForce(Vec3 force) {
     force_ += force;
+    noteForces();
     wakeUp();
 }
 
 void RigidBody::addTorque(Vec3 torque) {
     torque_ += torque;
+    noteForces();
     wakeUp();
 }
 
@@ -29,6 +54,7 @@ void RigidBody::addForceAtPosition(Vec3 force, Vec3 worldPoint) {
     wakeUp();
     force_ += force;
     torque_ += cross(worldPoint - object().position(), force);
+    noteForces();
 }
 
 }  // namespace pf

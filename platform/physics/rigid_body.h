@@ -20,6 +20,11 @@ enum Freeze : std::uint8_t {
 };
 
 class RigidBody : public Component {
+    // Field "isKinematic"; set through setKinematic, which tells the physics: it keeps each
+    // body's kind beside its list, so that a crowd's thousands of kinematic bodies are not
+    // reached for in every step.
+    bool isKinematic_ = false;
+
 public:
     static constexpr const char* kTypeName = "RigidBody";
 
@@ -27,13 +32,15 @@ public:
     float drag = 0;
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool isKinematic = false;
     // Physics' own: whether and why it sleeps, and how many steps it has been still.
     std::uint8_t sleepState = 0;
     std::uint8_t stillSteps = 0;
     Vec3 velocity{};
     Vec3 angularVelocity{};     // degrees per second about world axes
     int constraints = 0;        // Freeze bits
+
+    bool isKinematic() const { return isKinematic_; }
+    void setKinematic(bool on);
 
     void addForce(Vec3 force);                       // world axes, newtons
     void addTorque(Vec3 torque);
@@ -51,9 +58,13 @@ public:
     void onCreated() override;
     void onDestroyed() override;
 
+    static void registerFields(ComponentType& type);
+
     std::uint32_t physicsIndex = UINT32_MAX;
 
 private:
+    void noteForces();
+
     Vec3 force_{}, torque_{};
 };
 

@@ -38,7 +38,7 @@ protected:
         pf::SceneObject& m = engine.world.create("CrowdMember", &group);
         m.add<pf::AnimationPlayer>();
         auto* body = m.add<pf::RigidBody>();
-        body->isKinematic = true;
+        body->setKinematic(true);
         body->useGravity = false;
         body->constraints = pf::FreezeRotation;
         m.add<pf::BoxVolume>()->size = {0.6f, 2, 0.6f};

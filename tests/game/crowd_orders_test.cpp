@@ -102,7 +102,7 @@ TEST_F(CrowdOrders, AWallRunEndsNearItsPointInAThrownPose) {
         EXPECT_LE(p.y, 7 + 1e-4f);
         poses.insert(animState(c));
         auto* body = c.object().get<pf::RigidBody>();
-        EXPECT_FALSE(body->isKinematic);
+        EXPECT_FALSE(body->isKinematic());
         EXPECT_EQ(body->constraints, 0);
         EXPECT_FALSE(c.object().get<pf::BoxVolume>()->enabled());
         EXPECT_TRUE(c.object().childNamed("gymnist")->get<pf::BoxVolume>()->enabled());

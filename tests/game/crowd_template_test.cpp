@@ -31,7 +31,7 @@ TEST(CrowdTemplate, ACopyCarriesEveryPartTheMembersRulesReach) {
     EXPECT_FALSE(c->ps_crowdCombine->activeSelf());
     EXPECT_NE(m.get<pf::AnimationPlayer>(), nullptr);
     ASSERT_NE(m.get<pf::RigidBody>(), nullptr);
-    EXPECT_TRUE(m.get<pf::RigidBody>()->isKinematic);
+    EXPECT_TRUE(m.get<pf::RigidBody>()->isKinematic());
     ASSERT_NE(m.get<pf::BoxVolume>(), nullptr);
     EXPECT_TRUE(m.get<pf::BoxVolume>()->enabled());
 

@@ -92,7 +92,7 @@ TEST_F(Dispatch, ALoneEnemyTakesOneFollowerPerContactAndNothingFromNoCrowd) {
 
 TEST_F(Dispatch, JumpAndLandingSwitchTheQueenAndTheFirstLandingDropsTheRigsBodyAndBox) {
     auto* rigBody = rig.add<pf::RigidBody>();
-    rigBody->isKinematic = true;
+    rigBody->setKinematic(true);
     rig.add<pf::BoxVolume>()->size = {0.1f, 0.1f, 0.1f};
     trigger("Jump", "JumpTrigger", {0, 0, 5});
     trigger("Land", "LandTrigger", {0, 0, 15});

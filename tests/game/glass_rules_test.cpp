@@ -72,7 +72,7 @@ TEST_F(Glass, OnlyTheQueenBreaksItOnceWithTheShatterUnderHerFeet) {
     EXPECT_EQ(timesPlayed("slot3"), 1);
 
     // Held in place and met again: no second body, no second sound, the effect stays.
-    body->isKinematic = true;
+    body->setKinematic(true);
     panel.setPosition({2, 0, 30});
     effect->setPosition({0, 0, 0});
     walkThrough(30);

@@ -66,7 +66,7 @@ protected:
         queenObject.setTag("Queen");
         queenObject.add<pf::AnimationPlayer>();
         auto* body = queenObject.add<pf::RigidBody>();
-        body->isKinematic = true;
+        body->setKinematic(true);
         body->useGravity = false;
         auto* box = queenObject.add<pf::BoxVolume>();
         box->isTrigger = true;
@@ -142,7 +142,7 @@ private:
         pf::SceneObject& root = engine.world.createBlueprintObject("crowd");
         root.add<pf::AnimationPlayer>();
         auto* body = root.add<pf::RigidBody>();
-        body->isKinematic = true;
+        body->setKinematic(true);
         body->useGravity = false;
         root.add<pf::BoxVolume>()->size = {0.6f, 2, 0.6f};
         root.add<game::CrowdController>();

@@ -38,7 +38,7 @@ struct Sim {
     }
     RigidBody& body(SceneObject& o, bool kinematic, bool gravity = true) {
         auto* b = static_cast<RigidBody*>(o.add(ComponentType::of<RigidBody>()));
-        b->isKinematic = kinematic;
+        b->setKinematic(kinematic);
         b->useGravity = gravity;
         return *b;
     }

@@ -131,6 +131,46 @@ TEST_F(PhysicsTest, ConstraintsFreezeTheirAxes) {
     }
 }
 
+// A kinematic body drops the forces it is given at each step; switched to dynamic it moves by
+// gravity and by whatever force it was given since the last step, and switched back it stops.
+TEST_F(PhysicsTest, AKinematicBodySwitchedToDynamicMovesByTheForcesGivenSinceTheLastStep) {
+    struct Case {
+        const char* name;
+        bool pushWhileKinematic;  // pushed up, then a step while still kinematic
+        bool pushJustBefore;      // pushed up just before it is switched to dynamic
+        bool rises;
+    };
+    const Case cases[] = {
+        {"not pushed", false, false, false},
+        {"pushed a step before", true, false, false},
+        {"pushed just before", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& o = e.world.create("Body");
+        o.setPosition({0, 10, 0});
+        // Made as a level file makes it: kinematic before the physics hears of it.
+        auto& rb = *static_cast<RigidBody*>(o.addUnannounced(ComponentType::of<RigidBody>()));
+        rb.setKinematic(true);
+        e.world.announceCreated(o);
+        steps(2);
+        if (c.pushWhileKinematic) rb.addForce({0, 5000, 0});
+        steps(1);
+        EXPECT_EQ(o.position().y, 10);  // kinematic: never moved by the physics
+        if (c.pushJustBefore) rb.addForce({0, 5000, 0});
+        rb.setKinematic(false);
+        steps(1);
+        EXPECT_EQ(o.position().y > 10, c.rises);
+        EXPECT_NE(o.position().y, 10);  // falling or rising, it moves
+        rb.setKinematic(true);
+        const float y = o.position().y;
+        steps(3);
+        EXPECT_EQ(o.position().y, y);
+        e.world.destroy(&o);
+        steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, ForceAtAPointAlsoTurnsTheBody) {
     SceneObject& o = e.world.create("Block");
     o.setPosition({0, 0, 5});
@@ -274,7 +314,7 @@ struct IdleBoxes : PhysicsTest {
 
     IdleBoxes() {
         SceneObject& root = e.world.createBlueprintObject("Follower");
-        root.add<RigidBody>()->isKinematic = true;
+        root.add<RigidBody>()->setKinematic(true);
         root.add<ContactRecorder>()->label = "follower";
         SceneObject& plank = e.world.createBlueprintObject("Plank", &root);
         plank.add<BoxVolume>()->setEnabled(false);
