@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/animation_clip.h"
+#include "platform/anim/animation_clips.h"
 #include "platform/scene/component_type.h"
 
 namespace pf {
@@ -24,6 +25,19 @@ template <> struct CustomField<std::vector<AnimationClip>> {
         return clipsFromJson(field, value, error);
     }
     static nlohmann::json toJson(const std::vector<AnimationClip>& field) { return clipsToJson(field); }
+};
+
+template <> struct CustomField<AnimationClips> {
+    static constexpr bool defined = true;
+    static bool fromJson(AnimationClips& field, const nlohmann::json& value, std::string& error) {
+        std::vector<AnimationClip> clips;
+        if (!clipsFromJson(clips, value, error)) return false;
+        field = std::move(clips);
+        return true;
+    }
+    static nlohmann::json toJson(const AnimationClips& field) {
+        return clipsToJson(std::vector<AnimationClip>(field.begin(), field.end()));
+    }
 };
 
 }  // namespace pf

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/anim/animation_clip.h"
+#include "platform/anim/animation_clips.h"
 #include "platform/scene/component.h"
 #include "platform/scene/name_field.h"
 
@@ -16,7 +16,7 @@ class AnimationPlayer : public Component {
 public:
     static constexpr const char* kTypeName = "AnimationPlayer";
 
-    std::vector<AnimationClip> clips;  // field "clips", inline (see animation_json.h)
+    AnimationClips clips;  // field "clips", inline (see animation_json.h)
     Name state;                        // field "state": the state entered at start ("" none)
     float speed = 1;                   // playback speed; 0 holds the pose
 

@@ -111,3 +111,17 @@ TEST(AnimationClips, JsonRoundTripKeepsEveryTrack) {
     EXPECT_TRUE(back[0].loop);
     EXPECT_EQ(back[0].tracks[0].keys[1].value, Vec3(0, 0, 90));
 }
+
+// A template's copies each hold their own clips: the player keeps them apart from itself.
+TEST(AnimationClips, ACopiedPlayerKeepsItsOwnClipsAndAPlayerWithoutThemHoldsNone) {
+    AnimationPlayer original;
+    EXPECT_TRUE(original.clips.empty());
+    original.clips.push_back(quarterTurn(true));
+    AnimationPlayer copy(original);
+    original.clips = std::vector<AnimationClip>{};
+    EXPECT_TRUE(original.clips.empty());
+    ASSERT_EQ(copy.clips.size(), 1u);
+    EXPECT_NE(copy.clipNamed(quarterTurn(true).name), nullptr);
+    copy.clips = original.clips;
+    EXPECT_TRUE(copy.clips.empty());
+}
