@@ -19,15 +19,12 @@
 namespace pf {
 
 class World;
-class Engine;
 
 namespace detail {
 // The worlds alive now, by the small number their objects carry instead of a pointer: a
 // crowd has tens of thousands of objects and a program a world or two. Slot 0 is unused.
 inline constexpr std::size_t kMaxWorlds = 256;
 extern World* liveWorlds[kMaxWorlds];
-// Each live world's engine beside it: every component's frame step asks for its engine.
-extern Engine* liveEngines[kMaxWorlds];
 
 // Turning a point by the identity (or its inverse) with the general formula gives the point
 // back to the last bit, as long as no coordinate is -0 or not finite: its zero terms then
@@ -190,7 +187,6 @@ private:
     // Where the template's `source` still sleeps among the children; kNoChild if it does not.
     std::size_t sleeperSlot(const SceneObject* source) const;
     friend class ChildRef;
-    friend class Component;
 
     void refresh() const {
         if (dirty_) refreshNow();
@@ -235,8 +231,6 @@ private:
     // tens of thousands of objects.
     Name tag_;
 };
-
-inline Engine& Component::engine() const { return *detail::liveEngines[object_->worldIndex_]; }
 
 // ---- templates ----
 

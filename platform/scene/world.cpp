@@ -10,7 +10,6 @@
 namespace pf {
 
 World* detail::liveWorlds[detail::kMaxWorlds] = {};
-Engine* detail::liveEngines[detail::kMaxWorlds] = {};
 
 namespace {
 std::mutex liveWorldsMutex;
@@ -21,7 +20,6 @@ World::World(Engine* engine) : engine_(engine) {
     for (std::size_t i = 1; i < detail::kMaxWorlds; ++i)
         if (!detail::liveWorlds[i]) {
             detail::liveWorlds[i] = this;
-            detail::liveEngines[i] = engine;
             index_ = static_cast<std::uint8_t>(i);
             return;
         }
@@ -36,7 +34,6 @@ World::~World() {
     blueprintObjects_.clear();
     std::lock_guard lock(liveWorldsMutex);
     detail::liveWorlds[index_] = nullptr;
-    detail::liveEngines[index_] = nullptr;
 }
 
 // ---- making ----

@@ -119,4 +119,7 @@ private:
     bool listsDirty_ = false;
 };
 
+// Inline: every frame step of a crowd asks for its engine.
+inline Engine& Component::engine() const { return object_->world().engine(); }
+
 }  // namespace pf
