@@ -102,7 +102,7 @@ bool clipsFromJson(std::vector<AnimationClip>& out, const json& value, std::stri
     return true;
 }
 
-json clipsToJson(const std::vector<AnimationClip>& clips) {
+json clipsToJson(std::span<const AnimationClip> clips) {
     json out = json::array();
     for (const auto& clip : clips) {
         json tracks = json::array();

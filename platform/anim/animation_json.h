@@ -4,6 +4,7 @@
 //     "tracks": [{"path": ".", "property": "rotation",
 //                 "keys": [{"time": 0, "value": [0, 0, -30]}, {"time": 1, "value": [0, 0, 30]}]}]}]
 // "property" is "rotation" (local Euler degrees), "position" or "scale" (local).
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace pf {
 
 // False with `error` naming the place inside the value ("[0].tracks[1].keys: ...").
 bool clipsFromJson(std::vector<AnimationClip>& out, const nlohmann::json& value, std::string& error);
-nlohmann::json clipsToJson(const std::vector<AnimationClip>& clips);
+nlohmann::json clipsToJson(std::span<const AnimationClip> clips);
 
 template <> struct CustomField<std::vector<AnimationClip>> {
     static constexpr bool defined = true;
@@ -36,7 +37,7 @@ template <> struct CustomField<AnimationClips> {
         return true;
     }
     static nlohmann::json toJson(const AnimationClips& field) {
-        return clipsToJson(std::vector<AnimationClip>(field.begin(), field.end()));
+        return clipsToJson({field.begin(), field.end()});
     }
 };
 
