@@ -99,10 +99,15 @@ bool World::maySleep(const SceneObject& src) {
     return src.tag_.str().empty() && idleWhileActive(src) && quietToMake(src);
 }
 
+namespace {
+// Disabled, and of a kind that does nothing while disabled, not even on being made.
+bool idleNow(const Component& c) { return !c.enabled() && c.type().idleWhenDisabled; }
+}  // namespace
+
 bool World::idleWhileActive(const SceneObject& src) {
     if (src.componentList().empty()) return false;
     for (const auto& c : src.componentList())
-        if (c->enabled() || !c->type().idleWhenDisabled) return false;
+        if (!idleNow(*c)) return false;
     for (const SceneObject* ch : src.childList())
         if (ch->activeSelf_ && !idleWhileActive(*ch)) return false;
     return true;
@@ -110,8 +115,7 @@ bool World::idleWhileActive(const SceneObject& src) {
 
 bool World::quietToMake(const SceneObject& src) {
     for (const auto& c : src.componentList()) {
-        const bool idle = c->type().idleWhenDisabled && !c->enabled();
-        if ((c->type().hooks & HookCreated) && !idle) return false;
+        if ((c->type().hooks & HookCreated) && !idleNow(*c)) return false;
         for (const FieldInfo& f : c->type().fields) {
             switch (f.kind) {
                 case FieldKind::ObjectRef:
