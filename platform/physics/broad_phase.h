@@ -38,8 +38,11 @@ struct BoxSlot {
     // The body's own slot, UINT32_MAX when none: the sweep tells parts of one body apart by
     // it without reaching into the body, in 32-byte entries.
     std::uint32_t bodyIndex = UINT32_MAX;
-    bool boundsKnown = false;
-    bool bodyOnObject = false;  // the body sits on the box's own object: so it stays
+    bool boundsKnown : 1 = false;
+    bool bodyOnObject : 1 = false;  // the body sits on the box's own object: so it stays
+    // Some component of the box's object may hear a contact end (its hooks as of this step's
+    // gathering; true for a box that was idle then).
+    bool mayHearEnds : 1 = true;
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it
 };

@@ -16,11 +16,16 @@ std::uint64_t keyOf(std::uint32_t a, std::uint32_t b) {
     return a < b ? (std::uint64_t(a) << 32) | b : (std::uint64_t(b) << 32) | a;
 }
 
+// Nobody listens for this end: no component added since it was found listens either.
+bool unheardStill(const ContactEvent& e) {
+    return e.unheard && e.hooksSeen == detail::componentHookGains.load(std::memory_order_relaxed);
+}
+
 // The sides of the event at k that its delivery would still read: a gone box may be freed.
 int readableSides(const PhysicsState& s, std::size_t k, const BoxVolume* (&sides)[2]) {
     if (k >= s.events.size()) return 0;
     const ContactEvent& e = s.events[k];
-    if (e.cancelled) return 0;
+    if (e.cancelled || unheardStill(e)) return 0;
     int n = 0;
     if (!e.triggerGone) sides[n++] = e.trigger;
     if (!e.otherGone) sides[n++] = e.other;
@@ -91,9 +96,13 @@ void Physics::updateContacts() {
 
 void Physics::queue(const TouchingPair& p, bool begin) {
     PhysicsState& s = *state_;
-    BoxVolume* trig = s.boxes[p.trigger].box;
-    BoxVolume* other = s.boxes[p.other].box;
-    s.events.push_back({trig, other, begin});
+    const BoxSlot& t = s.boxes[p.trigger];
+    const BoxSlot& o = s.boxes[p.other];
+    BoxVolume* trig = t.box;
+    BoxVolume* other = o.box;
+    ContactEvent& e = s.events.emplace_back(ContactEvent{trig, other, begin});
+    e.unheard = !begin && !t.mayHearEnds && !o.mayHearEnds;
+    e.hooksSeen = s.hooksAtGather;
     (begin ? begun_ : ended_).push_back({trig, other});
 }
 
@@ -167,7 +176,7 @@ void Physics::deliverContacts() {
     for (s.deliveryCursor = 0; s.deliveryCursor < s.events.size(); ++s.deliveryCursor) {
         prefetchDelivery(s.deliveryCursor);
         const ContactEvent e = s.events[s.deliveryCursor];  // copied: callbacks may queue more
-        if (!e.cancelled) deliver(e);
+        if (!e.cancelled && !unheardStill(e)) deliver(e);
     }
     s.events.clear();
     s.deliveryCursor = 0;

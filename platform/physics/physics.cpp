@@ -121,6 +121,7 @@ void Physics::step(float dt) {
     ended_.clear();
     integrateBodies(dt);
     s.staticMoved = false;
+    s.hooksAtGather = detail::componentHookGains.load(std::memory_order_relaxed);
     gatherBoxes();
     s.broad.rebuild(s.boxes, s.staticMoved);
     // Only now can no sweep entry still name a freed slot.
@@ -192,8 +193,10 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         // takes one again when it is enabled or activated.
         if (box && slot.listed == ListNone) release(index);
         else slot.wanted = ListNone;
+        slot.mayHearEnds = true;  // it may be live again by the time an end is told
         return;
     }
+    slot.mayHearEnds = (box->object().componentHooks() & HookContactEnd) != 0;
     slot.body = cachedBodyOf(slot, state_->bodiesVersion);
     const bool kinematic = slot.body && (state_->bodyKinds[slot.bodyIndex] & BodyKinematic);
     // A sleeping body's solid box stands like one without a body until the body wakes.

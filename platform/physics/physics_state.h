@@ -24,6 +24,10 @@ struct ContactEvent {
     bool triggerGone = false;  // destroyed: its side hears nothing
     bool otherGone = false;
     bool cancelled = false;
+    // An end that neither side's components listen for, as their hooks stood when it was
+    // found (`hooksSeen`): its delivery has nothing to tell anyone while they still stand.
+    bool unheard = false;
+    std::uint32_t hooksSeen = 0;
 };
 
 struct Collision {
@@ -43,6 +47,7 @@ struct PhysicsState {
     std::vector<std::uint32_t> freeBodySlots;
     BroadPhase broad;
     bool staticMoved = false;  // this step, some box without a body got new bounds
+    std::uint32_t hooksAtGather = 0;  // detail::componentHookGains when the boxes were gathered
     bool quiet = false;        // leaving boxes end their contacts unheard
     bool pairsOfGoneBoxes = false;  // touching still holds pairs of boxes that left while quiet
     PairIndex index;

@@ -272,7 +272,10 @@ Component* SceneObject::attach(std::unique_ptr<Component> c, const ComponentType
     raw->object_ = this;
     const std::uint16_t known = type.index.load(std::memory_order_acquire);
     raw->typeIndex_ = known != 0 ? known : detail::indexOf(type);
-    componentHooks_ |= type.hooks;
+    if ((componentHooks_ | type.hooks) != componentHooks_) {
+        componentHooks_ |= type.hooks;
+        detail::componentHookGains.fetch_add(1, std::memory_order_relaxed);
+    }
     componentList().push_back(std::move(c));
     if (!blueprint_) world().listComponent(raw);
     return raw;

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, an active flag, a place in the hierarchy, a transform and
 // its components. World transforms are cached and recomputed only after something above
 // them moved, so reading many world positions under one moving parent stays cheap.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,10 @@ inline int keptByIdentity(float v) {
     return int((b & 0x7f800000u) != 0x7f800000u) & int(b != 0x80000000u);
 }
 inline bool keptByIdentity(Vec3 v) { return (keptByIdentity(v.x) & keptByIdentity(v.y) & keptByIdentity(v.z)) != 0; }
+
+// Counts the times some object's component hooks gained a bit, in any world: whoever noted
+// an object's hooks can tell that they still hold while this has not changed.
+inline std::atomic<std::uint32_t> componentHookGains{0};
 }  // namespace detail
 
 class SceneObject {

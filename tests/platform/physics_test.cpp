@@ -23,6 +23,17 @@ struct Shredder : Component {
     }
 };
 
+// When a contact of its own ends, gives another object a recorder of its contacts.
+struct RecorderGiver : Component {
+    static constexpr const char* kTypeName = "RecorderGiver";
+    Sim* sim = nullptr;
+    SceneObject* receiver = nullptr;
+    void onContactEnd(BoxVolume&) override {
+        if (receiver) sim->record(*receiver, "second");
+        receiver = nullptr;
+    }
+};
+
 }  // namespace
 
 TEST_F(PhysicsTest, FallingBoxComesToRestOnAPlatform) {
@@ -420,4 +431,27 @@ TEST_F(PhysicsTest, ABoxHandedToAnotherBodyMovesWithItAndItsBodyHearsTheEnd) {
     second.setPosition({0, 0, 50});
     steps(1);
     EXPECT_EQ(journal, (Journal{"zone: begin Parcel", "first: begin Zone", "zone: end Parcel", "second: end Zone"}));
+}
+
+// A box leaves two triggers in one step; the second had no listener when the contacts were
+// found, and is given one before its end is told (by the first end) or between the steps.
+TEST_F(PhysicsTest, AListenerGivenBeforeAnEndIsToldHearsIt) {
+    for (const bool duringTheEnds : {true, false}) {
+        SCOPED_TRACE(duringTheEnds ? "given by the first end" : "given before the step");
+        Sim sim;
+        BoxVolume& first = sim.box("First", {0, 0, 2}, {4, 4, 1}, true);
+        BoxVolume& second = sim.box("Second", {0, 0, 3}, {4, 4, 1}, true);
+        BoxVolume& crate = sim.box("Crate", {0, 0, 1.2f}, {1, 1, 1}, false);
+        sim.body(crate.object(), true);
+        auto* giver = first.object().add<RecorderGiver>();
+        giver->sim = &sim;
+        sim.steps(1);  // the crate touches the first trigger only
+        crate.object().setPosition({0, 0, 2.3f});
+        sim.steps(1);  // and now both
+        if (duringTheEnds) giver->receiver = &second.object();
+        else sim.record(second.object(), "second");
+        crate.object().setPosition({0, 0, 20});
+        sim.steps(1);
+        EXPECT_EQ(sim.journal, (Journal{"second: end Crate"}));
+    }
 }
