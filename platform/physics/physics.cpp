@@ -196,8 +196,11 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         slot.mayHearEnds = true;  // it may be live again by the time an end is told
         return;
     }
-    slot.mayHearEnds = (box->object().componentHooks() & HookContactEnd) != 0;
     slot.body = cachedBodyOf(slot, state_->bodiesVersion);
+    // The delivery tells the body's object too when the body sits on an ancestor.
+    slot.mayHearEnds = ((box->object().componentHooks() |
+                         (slot.body && !slot.bodyOnObject ? slot.body->object().componentHooks() : 0)) &
+                        HookContactEnd) != 0;
     const bool kinematic = slot.body && (state_->bodyKinds[slot.bodyIndex] & BodyKinematic);
     // A sleeping body's solid box stands like one without a body until the body wakes.
     const bool asleep = slot.body && !kinematic && slot.body->isSleeping();

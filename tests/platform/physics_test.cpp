@@ -455,3 +455,18 @@ TEST_F(PhysicsTest, AListenerGivenBeforeAnEndIsToldHearsIt) {
         EXPECT_EQ(sim.journal, (Journal{"second: end Crate"}));
     }
 }
+
+// The body's object above the box listens, the box's own object does not: both ends of the
+// contact still reach it.
+TEST_F(PhysicsTest, TheBodyObjectAboveABoxHearsItsContactsAlone) {
+    box("Gate", {0, 0, 10}, {4, 4, 1}, true);
+    SceneObject& rig = e.world.create("Rig");
+    body(rig, true);
+    box("Queen", {0, 0, 0}, {1, 1, 1}, false, &rig);
+    record(rig, "rig");
+    for (int i = 0; i < 100; ++i) {
+        rig.setPosition({0, 0, i * 0.2f});
+        steps(1);
+    }
+    EXPECT_EQ(journal, (Journal{"rig: begin Gate", "rig: end Gate"}));
+}
