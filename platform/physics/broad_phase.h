@@ -45,6 +45,10 @@ struct BoxSlot {
     bool mayHearEnds : 1 = true;
     std::uint8_t wanted = ListNone;  // the kind this step's state gives it
     std::uint8_t listed = ListNone;  // the broad phase's list that holds it
+
+    // The body when it sits on an ancestor: its object's components hear the box's contacts
+    // too. Null for one on the box's own object, so that it need not be read.
+    RigidBody* bodyAbove() const { return bodyOnObject ? nullptr : body; }
 };
 
 // Everything the sweep needs, so that it never reaches back into the slots.

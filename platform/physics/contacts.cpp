@@ -155,11 +155,10 @@ void Physics::prefetchDelivery(std::size_t cursor) {
         prefetchLines(&sides[i]->object(), sizeof(SceneObject));
         if (sides[i]->physicsIndex < s.boxes.size()) prefetchLines(&s.boxes[sides[i]->physicsIndex], sizeof(BoxSlot));
     }
-    // The body only when it sits on an ancestor: on the box's own object it is not read.
     for (int i = 0, n = readableSides(s, cursor + kListAhead, sides); i < n; ++i)
         if (sides[i]->physicsIndex < s.boxes.size())
-            if (const BoxSlot& slot = s.boxes[sides[i]->physicsIndex]; slot.body && !slot.bodyOnObject)
-                prefetchLines(slot.body, sizeof(RigidBody));
+            if (const RigidBody* above = s.boxes[sides[i]->physicsIndex].bodyAbove())
+                prefetchLines(above, sizeof(RigidBody));
     for (int i = 0, n = listeningSides(s, cursor + kListAhead, sides); i < n; ++i) {
         const auto list = sides[i]->object().components();
         if (!list.empty()) prefetchLines(list.data(), list.size_bytes());
@@ -221,8 +220,8 @@ void Physics::collectListeners(BoxVolume& side, BoxVolume& other, std::uint8_t h
     collect(side.object());
     // The body the step found (a side still here is still registered); one removed since
     // then has no say.
-    const BoxSlot& slot = s.boxes[side.physicsIndex];
-    if (slot.body && !slot.bodyOnObject && slot.body->physicsIndex != UINT32_MAX) collect(slot.body->object());
+    const RigidBody* above = s.boxes[side.physicsIndex].bodyAbove();
+    if (above && above->physicsIndex != UINT32_MAX) collect(above->object());
 }
 
 }  // namespace pf

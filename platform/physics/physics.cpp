@@ -197,10 +197,9 @@ void Physics::gather(BoxSlot& slot, std::uint32_t index) {
         return;
     }
     slot.body = cachedBodyOf(slot, state_->bodiesVersion);
-    // The delivery tells the body's object too when the body sits on an ancestor.
-    slot.mayHearEnds = ((box->object().componentHooks() |
-                         (slot.body && !slot.bodyOnObject ? slot.body->object().componentHooks() : 0)) &
-                        HookContactEnd) != 0;
+    std::uint8_t hooks = box->object().componentHooks();
+    if (const RigidBody* above = slot.bodyAbove()) hooks |= above->object().componentHooks();
+    slot.mayHearEnds = (hooks & HookContactEnd) != 0;
     const bool kinematic = slot.body && (state_->bodyKinds[slot.bodyIndex] & BodyKinematic);
     // A sleeping body's solid box stands like one without a body until the body wakes.
     const bool asleep = slot.body && !kinematic && slot.body->isSleeping();
