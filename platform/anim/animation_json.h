@@ -20,14 +20,6 @@ namespace pf {
 bool clipsFromJson(std::vector<AnimationClip>& out, const nlohmann::json& value, std::string& error);
 nlohmann::json clipsToJson(std::span<const AnimationClip> clips);
 
-template <> struct CustomField<std::vector<AnimationClip>> {
-    static constexpr bool defined = true;
-    static bool fromJson(std::vector<AnimationClip>& field, const nlohmann::json& value, std::string& error) {
-        return clipsFromJson(field, value, error);
-    }
-    static nlohmann::json toJson(const std::vector<AnimationClip>& field) { return clipsToJson(field); }
-};
-
 template <> struct CustomField<AnimationClips> {
     static constexpr bool defined = true;
     static bool fromJson(AnimationClips& field, const nlohmann::json& value, std::string& error) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/engine/engine.h"
 #include "platform/scene/child_ref.h"
