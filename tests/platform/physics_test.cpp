@@ -435,7 +435,7 @@ TEST_F(PhysicsTest, ABoxHandedToAnotherBodyMovesWithItAndItsBodyHearsTheEnd) {
 
 // A box leaves two triggers in one step; the second had no listener when the contacts were
 // found, and is given one before its end is told (by the first end) or between the steps.
-TEST_F(PhysicsTest, AListenerGivenBeforeAnEndIsToldHearsIt) {
+TEST(PhysicsEnds, AListenerGivenBeforeAnEndIsToldHearsIt) {
     for (const bool duringTheEnds : {true, false}) {
         SCOPED_TRACE(duringTheEnds ? "given by the first end" : "given before the step");
         Sim sim;
