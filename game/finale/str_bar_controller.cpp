@@ -48,7 +48,7 @@ int StrBarController::StopMovement() {
     const int value = currentValue();
     setLabelText(text, std::to_string(value));
     if (arrow)
-        if (auto* swing = arrow->get<pf::AnimationPlayer>()) swing->speed = 0;
+        if (auto* swing = arrow->get<pf::AnimationPlayer>()) swing->setSpeed(0);
     return value;
 }
 

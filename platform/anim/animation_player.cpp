@@ -1,10 +1,20 @@
 #include "platform/anim/animation_player.h"
 
+#include "platform/anim/animation_json.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 
 namespace pf {
+
+// A crowd has as many players as followers: one cache line each.
+static_assert(sizeof(AnimationPlayer) <= 64);
+
+void AnimationPlayer::registerFields(ComponentType& type) {
+    type.field<&AnimationPlayer::clips>("clips")
+        .field<&AnimationPlayer::state>("state")
+        .field<&AnimationPlayer::speed_>("speed");
+}
 
 void AnimationPlayer::play(std::string_view stateName) {
     const Name name(stateName);
@@ -14,12 +24,37 @@ void AnimationPlayer::play(std::string_view stateName) {
 
 void AnimationPlayer::restart(std::string_view stateName) { enter(Name(stateName)); }
 
+void AnimationPlayer::setSpeed(float speed) {
+    if (timedOnly_) settle();
+    speed_ = speed;
+}
+
 void AnimationPlayer::enter(Name stateName) {
     current_ = stateName;
     time_ = 0;
     ++serial_;
+    if (timedOnly_) {
+        from_ = clock();
+        // Clips given since the start: the frame steps apply them from now on.
+        if (!clips.empty()) {
+            timedOnly_ = false;
+            resumeFrameSteps();
+        }
+    }
     applyPose();
 }
+
+float AnimationPlayer::stateTime() const {
+    if (!timedOnly_ || !running_ || current_.empty()) return time_;
+    return time_ + float((clock() - from_) * speed_);
+}
+
+void AnimationPlayer::settle() {
+    time_ = stateTime();
+    from_ = clock();
+}
+
+double AnimationPlayer::clock() const { return engine().time.frameStepsNow; }
 
 const AnimationClip* AnimationPlayer::clipNamed(std::string_view name) const {
     for (const auto& c : clips)
@@ -37,10 +72,23 @@ bool AnimationPlayer::finished() const {
 }
 
 void AnimationPlayer::onStart() {
+    // Started now, before this frame's steps: those count, as they would for a frame step.
+    timedOnly_ = clips.empty();
+    if (timedOnly_) {
+        running_ = true;
+        from_ = clock();
+        pauseFrameSteps();
+    }
     if (current_.empty() && !state.empty()) enter(state);
 }
 
-void AnimationPlayer::onFrame() { advance(engine().time.frameTime * speed); }
+void AnimationPlayer::onLiveChanged(bool live) {
+    if (!timedOnly_) return;
+    settle();
+    running_ = live;
+}
+
+void AnimationPlayer::onFrame() { advance(engine().time.frameTime * speed_); }
 
 void AnimationPlayer::advance(float seconds) {
     if (current_.empty()) return;

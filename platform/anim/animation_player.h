@@ -2,6 +2,9 @@
 // Plays named states on its object. A state may have a clip of the same name in `clips`,
 // which is then applied each frame; most states have none and are only recorded, so that
 // whoever draws the object can pose it from the state's name and time.
+// A player that starts without clips takes no frame step at all: its state's time is worked
+// out when asked, from the frame steps begun while it ran (a crowd of thousands has as many
+// players). A state entered during the frame steps counts its time from the next ones.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +21,6 @@ public:
 
     AnimationClips clips;  // field "clips", inline (see animation_json.h)
     Name state;                        // field "state": the state entered at start ("" none)
-    float speed = 1;                   // playback speed; 0 holds the pose
 
     // Enters the state from its beginning, unless it is the current state already (then it
     // carries on). Works on a disabled player too; time only advances while enabled.
@@ -26,9 +28,13 @@ public:
     // Enters the state from its beginning even if it is the current one.
     void restart(std::string_view stateName);
 
+    // Playback speed, field "speed"; 0 holds the pose. A change counts from now on.
+    float speed() const { return speed_; }
+    void setSpeed(float speed);
+
     const std::string& currentState() const { return current_.str(); }
     Name currentStateName() const { return current_; }
-    float stateTime() const { return time_; }             // seconds in the state, scaled by speed
+    float stateTime() const;                               // seconds in the state, scaled by speed
     const AnimationClip* currentClip() const;             // null for a state without a clip
     const AnimationClip* clipNamed(std::string_view name) const;
     bool finished() const;                                 // a one-shot clip reached its end
@@ -36,17 +42,27 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    void onLiveChanged(bool live) override;
 
     // Advances by `seconds` of playback (already multiplied by speed) and applies the clip.
     void advance(float seconds);
     void applyPose() const;
 
+    static void registerFields(ComponentType& type);
+
 private:
     void enter(Name stateName);
+    // Of a player without a frame step: the time so far becomes `time_`, counted on from now.
+    void settle();
+    double clock() const;
 
+    float speed_ = 1;
     Name current_;
-    float time_ = 0;
-    std::uint64_t serial_ = 0;
+    float time_ = 0;  // without a frame step: the time as of `from_`
+    std::uint32_t serial_ = 0;
+    bool timedOnly_ = false;  // started without clips: takes no frame step
+    bool running_ = false;    // timed only: started, enabled and on an active object
+    double from_ = 0;         // the frame steps' clock `time_` was last brought up to
 };
 
 }  // namespace pf

@@ -46,6 +46,7 @@ void Engine::frame(float unscaledSeconds) {
     input.beginFrame();                     // 1
     world.startPending();                   // 2
     physicsSteps();                         // 3
+    time.frameStepsNow = time.now;
     world.runFrameSteps();                  // 4
     routines.resumeFrame();                 // 5
     if (onDraw) onDraw(*this);              // 6

@@ -40,10 +40,7 @@ void registerLooks(Registry& reg) {
 }
 
 void registerMotionAndCameras(Registry& reg) {
-    reg.add<AnimationPlayer>()
-        .field<&AnimationPlayer::clips>("clips")
-        .field<&AnimationPlayer::state>("state")
-        .field<&AnimationPlayer::speed>("speed");
+    AnimationPlayer::registerFields(reg.add<AnimationPlayer>());
     reg.add<VirtualCamera>()
         .field<&VirtualCamera::priority>("priority")
         .field<&VirtualCamera::fieldOfView>("fieldOfView")

@@ -36,6 +36,9 @@ public:
     // starts are, at the beginning of the next frame. Lets a component notice that it was
     // shown again without watching every frame.
     virtual void onWoken() {}
+    // A started component starts or stops running there and then: enabled or disabled, or its
+    // object activated or deactivated. For one that keeps time without a frame step.
+    virtual void onLiveChanged(bool /*live*/) {}
 
     SceneObject& object() const { return *object_; }
     World& world() const;
@@ -100,6 +103,8 @@ template <class T> ComponentType& ComponentType::of() {
             t->hooks |= HookContactEnd;
         if constexpr (!std::is_same_v<decltype(&T::onWoken), void (Component::*)()>) t->hooks |= HookWoken;
         if constexpr (!std::is_same_v<decltype(&T::onCreated), void (Component::*)()>) t->hooks |= HookCreated;
+        if constexpr (!std::is_same_v<decltype(&T::onLiveChanged), void (Component::*)(bool)>)
+            t->hooks |= HookLiveChanged;
         if constexpr (std::is_default_constructible_v<T>)
             t->make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         if constexpr (std::is_copy_constructible_v<T>)

@@ -90,6 +90,7 @@ template <class F> struct CustomField {
 
 enum Hook : std::uint8_t {
     HookFrame = 1, HookPhysics = 2, HookContactBegin = 4, HookWoken = 8, HookCreated = 16, HookContactEnd = 32,
+    HookLiveChanged = 64,
 };
 
 struct ComponentType {

@@ -13,6 +13,9 @@ struct GameTime {
     float timeScale = 1;
     double now = 0;               // scaled seconds since the loop began
     double unscaledNow = 0;
+    // `now` as the frame steps last began: whatever keeps time by the frame steps without
+    // taking one (an animation state without a clip) counts from it.
+    double frameStepsNow = 0;
     std::uint64_t frameCount = 0;
     int maxStepsPerFrame = 8;     // one slow frame cannot make the next one slower
     float accumulator = 0;

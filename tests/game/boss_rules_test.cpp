@@ -145,7 +145,7 @@ TEST_F(Boss, StopMovementFreezesTheArrowAndTheBarKeepsShowingItsValue) {
     frames(1);
     EXPECT_EQ(game::labelText(&power), "223");
     EXPECT_EQ(strength->StopMovement(), 223);
-    EXPECT_EQ(swing->speed, 0);
+    EXPECT_EQ(swing->speed(), 0);
     EXPECT_EQ(game::labelText(&power), "223");
 }
 
@@ -226,7 +226,7 @@ TEST_F(Boss, ATapWhileSheIsStillGrowingDoesNothing) {
     frames(4);
     tap();
     EXPECT_EQ(queen->gameState, QueenHandler::kRunning);
-    EXPECT_EQ(swing->speed, 1);
+    EXPECT_EQ(swing->speed(), 1);
     EXPECT_EQ(timesPlayed("slot8"), 0);
     EXPECT_EQ(game::UIManager::power, 1);
 }

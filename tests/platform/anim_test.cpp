@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content_fixture.h"
 #include "platform/anim/animation_json.h"
 #include "platform/anim/animation_player.h"
@@ -27,7 +29,97 @@ struct Gate {
     AnimationPlayer& player = *root.add<AnimationPlayer>();
 };
 
+// A player without clips on a child, under a parent that can be switched off.
+struct Walker {
+    Engine e;
+    SceneObject& parent = e.world.create("Group");
+    SceneObject& self = e.world.create("Walker", &parent);
+    AnimationPlayer& player = *self.add<AnimationPlayer>();
+};
+
+// Enters a state from its frame step, as a follower's controller does.
+struct Director : Component {
+    static constexpr const char* kTypeName = "Director";
+    AnimationPlayer* player = nullptr;
+    const char* next = nullptr;
+    void onFrame() override {
+        if (next) player->play(next);
+        next = nullptr;
+    }
+};
+
 }  // namespace
+
+// Such a player takes no frame step: its time is what the frames it ran through add up to.
+TEST(AnimationPlayer, AStateWithoutClipCountsTheFramesThePlayerRanThrough) {
+    struct Case {
+        const char* what;
+        std::function<void(Walker&)> between;  // after two frames of a quarter second
+        float expected;                        // after two more
+    };
+    const Case cases[] = {
+        {"running on", [](Walker&) {}, 1.f},
+        {"disabled", [](Walker& w) { w.player.setEnabled(false); }, 0.5f},
+        {"disabled and enabled again", [](Walker& w) { w.player.setEnabled(false); w.player.setEnabled(true); }, 1.f},
+        {"its object switched off", [](Walker& w) { w.self.setActive(false); }, 0.5f},
+        {"its parent switched off for a frame",
+         [](Walker& w) {
+             w.parent.setActive(false);
+             w.e.frame(0.25f);
+             w.parent.setActive(true);
+         },
+         1.f},
+        {"twice as fast", [](Walker& w) { w.player.setSpeed(2); }, 1.5f},
+        {"held", [](Walker& w) { w.player.setSpeed(0); }, 0.5f},
+        {"entered again", [](Walker& w) { w.player.restart("walk"); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        Walker w;
+        w.player.play("walk");
+        w.e.frame(0.25f);
+        w.e.frame(0.25f);
+        EXPECT_FLOAT_EQ(w.player.stateTime(), 0.5f) << c.what;
+        c.between(w);
+        w.e.frame(0.25f);
+        w.e.frame(0.25f);
+        EXPECT_FLOAT_EQ(w.player.stateTime(), c.expected) << c.what;
+        EXPECT_EQ(w.player.currentState(), "walk") << c.what;
+    }
+}
+
+// Whichever comes first among the frame steps, the one entering the state or the player,
+// the state counts from the next frame; entered before the frame steps, from this one.
+TEST(AnimationPlayer, AStateEnteredDuringTheFrameStepsCountsFromTheNextFrame) {
+    for (bool directorFirst : {true, false}) {
+        Engine e;
+        SceneObject& o = e.world.create("Follower");
+        Director* director = directorFirst ? o.add<Director>() : nullptr;
+        AnimationPlayer& player = *o.add<AnimationPlayer>();
+        if (!directorFirst) director = o.add<Director>();
+        director->player = &player;
+        e.frame(0.25f);
+        director->next = "run";
+        e.frame(0.25f);
+        EXPECT_FLOAT_EQ(player.stateTime(), 0.f) << "director first " << directorFirst;
+        e.frame(0.25f);
+        EXPECT_FLOAT_EQ(player.stateTime(), 0.25f) << "director first " << directorFirst;
+        player.play("idle");
+        e.frame(0.25f);
+        EXPECT_FLOAT_EQ(player.stateTime(), 0.25f) << "entered between frames, director first " << directorFirst;
+    }
+}
+
+// A player that started without clips and is given one applies it from the next state on.
+TEST(AnimationPlayer, AClipGivenAfterTheStartPlaysFromTheNextStateEntered) {
+    Gate g;
+    g.e.frame(0.25f);
+    g.player.clips.push_back(quarterTurn(false));
+    g.player.play("open");
+    for (int i = 0; i < 5; ++i) g.e.frame(0.25f);
+    EXPECT_FLOAT_EQ(g.player.stateTime(), 1.25f);
+    EXPECT_NEAR(g.door.localEuler().z, 90.f, 1e-3f);
+    EXPECT_TRUE(g.player.finished());
+}
 
 TEST(AnimationPlayer, LoopingClipWrapsAndOneShotHoldsItsLastKey) {
     struct Case {
@@ -49,7 +141,7 @@ TEST(AnimationPlayer, LoopingClipWrapsAndOneShotHoldsItsLastKey) {
 
 TEST(AnimationPlayer, StateWithoutClipIsRecordedAndTimedAndReplayingItCarriesOn) {
     Gate g;
-    g.player.speed = 2;
+    g.player.setSpeed(2);
     g.player.play("run");
     g.e.frame(0.5f);
     EXPECT_EQ(g.player.currentState(), "run");
