@@ -24,38 +24,33 @@ void BroadPhase::rebuild(BoxSlots& slots, bool staticMoved) {
         if (isStatic && !staticMoved && !lostMember_[l] && arrivals_[l].empty()) continue;
         lostMember_[l] = false;
         auto& list = lists_[l];
+        // Many newcomers at once (a level loading) would make insertion quadratic: those
+        // lists are sorted afresh at the end. Otherwise each entry is put in its place as it
+        // is written, so that the list is not read a second time.
+        const bool sortAfter = arrivals_[l].size() > 64;
         std::size_t kept = 0;
         float longest = 0;
-        for (const SweepEntry& e : list) {
-            const BoxSlot& s = slots[e.slot];
+        auto put = [&](const SweepEntry& e) {
+            longest = std::max(longest, e.maxZ - e.minZ);
+            std::size_t j = kept++;
+            if (!sortAfter)
+                for (; j > 0 && before(e, list[j - 1]); --j) list[j] = list[j - 1];
+            list[j] = e;
+        };
+        for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+            const std::uint32_t slot = list[i].slot;
+            const BoxSlot& s = slots[slot];
             // A newcomer holding the same slot comes in through the arrivals instead.
-            if (s.listed != l) continue;
-            list[kept] = entryOf(s, e.slot);
-            longest = std::max(longest, list[kept].maxZ - list[kept].minZ);
-            ++kept;
+            if (s.listed == l) put(entryOf(s, slot));
         }
         list.resize(kept);
         for (std::uint32_t slot : arrivals_[l]) {
-            list.push_back(entryOf(slots[slot], slot));
-            longest = std::max(longest, list.back().maxZ - list.back().minZ);
+            list.emplace_back();
+            put(entryOf(slots[slot], slot));
         }
         longest_[l] = longest;
-        sort(list, arrivals_[l].size());
+        if (sortAfter) std::sort(list.begin(), list.end(), before);
         arrivals_[l].clear();
-    }
-}
-
-void BroadPhase::sort(std::vector<SweepEntry>& list, std::size_t newcomers) {
-    // Many newcomers at once (a level loading) would make insertion quadratic.
-    if (newcomers > 64) {
-        std::sort(list.begin(), list.end(), before);
-        return;
-    }
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        SweepEntry e = list[i];
-        std::size_t j = i;
-        for (; j > 0 && before(e, list[j - 1]); --j) list[j] = list[j - 1];
-        list[j] = e;
     }
 }
 

@@ -5,8 +5,8 @@
 // dynamic solid with another solid), so a dense crowd of kinematic boxes costs per box, not
 // per pair, and static triggers never meet each other. Each kind is split into short and long boxes
 // so that short against short, the common case, needs only a narrow window per box. Each
-// list stays sorted by its lower z bound and is re-sorted by insertion each step, which is
-// linear for nearly sorted data.
+// list stays sorted by its lower z bound: each entry is put in its place by insertion as the
+// step rewrites it, which is linear for nearly sorted data.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -108,7 +108,6 @@ private:
                             bool trig, Visit& visit);
     template <class Visit> void kindWithItself(SweepList k, bool trig, Visit& visit) const;
     template <class Visit> void kindWithKind(SweepList ka, SweepList kb, bool trig, Visit& visit) const;
-    static void sort(std::vector<SweepEntry>& list, std::size_t newcomers);
 
     std::array<std::vector<SweepEntry>, kLists> lists_;
     std::array<std::vector<std::uint32_t>, kLists> arrivals_;
