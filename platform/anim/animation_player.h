@@ -19,6 +19,12 @@ class AnimationPlayer : public Component {
 public:
     static constexpr const char* kTypeName = "AnimationPlayer";
 
+    AnimationPlayer() = default;
+    // A copy holds the state and the time it has reached; it counts on once it starts.
+    AnimationPlayer(const AnimationPlayer& o)
+        : Component(o), clips(o.clips), state(o.state), speed_(o.speed_), current_(o.current_),
+          time_(o.stateTime()), serial_(o.serial_) {}
+
     AnimationClips clips;  // field "clips", inline (see animation_json.h)
     Name state;                        // field "state": the state entered at start ("" none)
 

@@ -109,6 +109,19 @@ TEST(AnimationPlayer, AStateEnteredDuringTheFrameStepsCountsFromTheNextFrame) {
     }
 }
 
+// A copy belongs to no object yet: it holds the state and the time its original had reached.
+TEST(AnimationPlayer, ACopyOfARunningPlayerHoldsTheTimeItHadReached) {
+    Walker w;
+    w.player.play("walk");
+    w.e.frame(0.25f);
+    w.e.frame(0.25f);
+    const AnimationPlayer copy(w.player);
+    w.e.frame(0.25f);
+    EXPECT_EQ(copy.currentState(), "walk");
+    EXPECT_FLOAT_EQ(copy.stateTime(), 0.5f);
+    EXPECT_FLOAT_EQ(w.player.stateTime(), 0.75f);
+}
+
 // A player that started without clips and is given one applies it from the next state on.
 TEST(AnimationPlayer, AClipGivenAfterTheStartPlaysFromTheNextStateEntered) {
     Gate g;
