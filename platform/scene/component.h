@@ -4,7 +4,8 @@
 //   onStart         once, before its first frame step, the first time it is enabled on an
 //                   active object;
 //   onFrame         each frame; onPhysicsStep each physics step (0.02 s of game time);
-//   onContactBegin / onContactEnd  when a trigger contact with another box begins or ends.
+//   onContactBegin / onContactEnd  when a trigger contact with another box begins or ends;
+//   onLiveChanged   when a started component starts or stops running.
 // A disabled component, or one on an inactive object, runs no frame or physics step.
 #include <cstdint>
 #include <memory>
