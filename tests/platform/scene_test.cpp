@@ -35,6 +35,13 @@ struct Holder : Component {
     Probe* probe = nullptr;
 };
 
+// Notes each time it is told that it starts or stops running.
+struct LiveWatcher : Component {
+    static constexpr const char* kTypeName = "LiveWatcher";
+    std::vector<std::string> told;
+    void onLiveChanged(bool live) override { told.push_back(live ? "on" : "off"); }
+};
+
 // Refers to an effect among its own object's children, made only when first used.
 struct EffectUser : Component {
     static constexpr const char* kTypeName = "EffectUser";
@@ -111,6 +118,26 @@ TEST(Components, LifecycleOrderStartsOnceBeforeTheFirstFrame) {
     late->setEnabled(true);
     e.frame(0.1f);
     EXPECT_EQ(journal, (std::vector<std::string>{"p:frame", "late:start", "p:frame", "late:frame"}));
+}
+
+TEST(Components, AStartedComponentIsToldWhenItStartsOrStopsRunning) {
+    Engine e;
+    SceneObject& group = e.world.create("group");
+    SceneObject& o = e.world.create("o", &group);
+    LiveWatcher& w = *o.add<LiveWatcher>();
+    w.setEnabled(false);
+    w.setEnabled(true);
+    EXPECT_TRUE(w.told.empty()) << "not started yet";
+    e.frame(0.1f);
+    w.setEnabled(false);
+    w.setEnabled(true);
+    group.setActive(false);
+    w.setEnabled(false);  // not running either way: not told
+    group.setActive(true);
+    w.setEnabled(true);
+    o.setActive(false);
+    o.setActive(true);
+    EXPECT_EQ(w.told, (std::vector<std::string>{"off", "on", "off", "on", "off", "on"}));
 }
 
 TEST(Components, LookupInChildrenSeesActiveOnesInHierarchyOrder) {
