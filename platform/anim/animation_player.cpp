@@ -44,10 +44,9 @@ void AnimationPlayer::enter(Name stateName) {
     applyPose();
 }
 
-float AnimationPlayer::stateTime() const {
-    if (!timedOnly_ || !running_ || current_.empty()) return time_;
-    return time_ + float((clock() - from_) * speed_);
-}
+float AnimationPlayer::stateTime() const { return timedOnly_ && live() ? time_ + sinceFrom() : time_; }
+
+float AnimationPlayer::sinceFrom() const { return current_.empty() ? 0.f : float((clock() - from_) * speed_); }
 
 void AnimationPlayer::settle() {
     time_ = stateTime();
@@ -75,7 +74,6 @@ void AnimationPlayer::onStart() {
     // Started now, before this frame's steps: those count, as they would for a frame step.
     timedOnly_ = clips.empty();
     if (timedOnly_) {
-        running_ = true;
         from_ = clock();
         pauseFrameSteps();
     }
@@ -84,8 +82,9 @@ void AnimationPlayer::onStart() {
 
 void AnimationPlayer::onLiveChanged(bool live) {
     if (!timedOnly_) return;
-    settle();
-    running_ = live;
+    // Told once the change is made: one that stopped ran until now.
+    if (!live) time_ += sinceFrom();
+    from_ = clock();
 }
 
 void AnimationPlayer::onFrame() { advance(engine().time.frameTime * speed_); }

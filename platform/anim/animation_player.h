@@ -58,7 +58,9 @@ public:
 
 private:
     void enter(Name stateName);
-    // Of a player without a frame step: the time so far becomes `time_`, counted on from now.
+    // Of a player without a frame step: the time it ran since `from_`, and that time taken
+    // into `time_`, counted on from now.
+    float sinceFrom() const;
     void settle();
     double clock() const;
 
@@ -67,7 +69,6 @@ private:
     float time_ = 0;  // without a frame step: the time as of `from_`
     std::uint32_t serial_ = 0;
     bool timedOnly_ = false;  // started without clips: takes no frame step
-    bool running_ = false;    // timed only: started, enabled and on an active object
     double from_ = 0;         // the frame steps' clock `time_` was last brought up to
 };
 

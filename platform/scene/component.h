@@ -72,6 +72,11 @@ private:
     friend class SceneObject;
     friend class World;
     friend class Scheduler;
+    // Tells a started component of a kind that listens that it starts or stops running.
+    void liveChanged(bool live) {
+        if (started_ && (type().hooks & HookLiveChanged)) onLiveChanged(live);
+    }
+
     SceneObject* object_ = nullptr;
     // Packed beside the count: a crowd has many thousands of components.
     std::uint32_t routineCount_ = 0;

@@ -35,7 +35,7 @@ void SceneObject::updateActiveInHierarchy(bool parentActive) {
                 if (!c->enabled_ || c->destroyed_) continue;
                 world().relist(c.get());
                 world().queueStart(c.get());  // to start, or to be told it was woken
-                if (c->started_ && (c->type().hooks & HookLiveChanged)) c->onLiveChanged(true);
+                c->liveChanged(true);
             }
         } else {
             world().deactivated(*this);
@@ -322,7 +322,7 @@ bool Component::live() const { return enabled_ && !destroyed_ && object_->active
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (started_ && !destroyed_ && (type().hooks & HookLiveChanged) && object_->activeInHierarchy()) onLiveChanged(on);
+    if (!destroyed_ && started_ && object_->activeInHierarchy()) liveChanged(on);
     if (!on || object_->isBlueprint()) return;
     world().relist(this);
     world().queueStart(this);

@@ -296,7 +296,7 @@ void World::queueStart(Component* c) {
 void World::deactivated(SceneObject& obj) {
     for (auto& c : obj.componentList()) {
         engine_->routines.stopAllOf(c.get());
-        if (c->started_ && c->enabled_ && !c->destroyed_ && (c->type().hooks & HookLiveChanged)) c->onLiveChanged(false);
+        if (c->enabled_ && !c->destroyed_) c->liveChanged(false);
     }
 }
 
